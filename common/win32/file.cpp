@@ -1,0 +1,57 @@
+#include "common/win32/file.h"
+
+namespace kx9 {
+namespace {
+
+// A wrongly chosen file must not use up the host's address space.
+constexpr uint64_t kLargestWholeFile = 64 << 20;
+
+UniqueHandle Open(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
+  const HANDLE file = CreateFileA(path.c_str(), access, sharing, nullptr, disposition,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+UniqueHandle OpenFileForReading(const std::string& path) {
+  return Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+}
+
+UniqueHandle CreateFileForWriting(const std::string& path) {
+  return Open(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
+}
+
+std::optional<uint64_t> FileSize(HANDLE file) {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file, &size)) return std::nullopt;
+  return size.QuadPart;
+}
+
+bool ReadExactly(HANDLE file, std::span<std::byte> bytes) {
+  DWORD count = 0;
+  return ReadFile(file, bytes.data(), bytes.size(), &count, nullptr) && count == bytes.size();
+}
+
+bool WriteExactly(HANDLE file, std::span<const std::byte> bytes) {
+  DWORD count = 0;
+  return WriteFile(file, bytes.data(), bytes.size(), &count, nullptr) && count == bytes.size();
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  const UniqueHandle file = OpenFileForReading(path);
+  if (!file) return std::nullopt;
+  const std::optional<uint64_t> size = FileSize(file.get());
+  if (!size || *size > kLargestWholeFile) return std::nullopt;
+
+  std::string content(static_cast<size_t>(*size), '\0');
+  if (!ReadExactly(file.get(), std::as_writable_bytes(std::span(content)))) return std::nullopt;
+  return content;
+}
+
+}  // namespace kx9

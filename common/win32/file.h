@@ -1,0 +1,38 @@
+// Files, and the handle that holds one open.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kx9 {
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+
+// Empty when there is no file; never holds INVALID_HANDLE_VALUE.
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+// False for a folder.
+bool FileExists(const std::string& path);
+
+UniqueHandle OpenFileForReading(const std::string& path);
+
+// An existing file is emptied.
+UniqueHandle CreateFileForWriting(const std::string& path);
+
+std::optional<uint64_t> FileSize(HANDLE file);
+
+// Both are false unless every byte was moved.
+bool ReadExactly(HANDLE file, std::span<std::byte> bytes);
+bool WriteExactly(HANDLE file, std::span<const std::byte> bytes);
+
+// The bytes of a file; nothing when it cannot be read or is too large to be one of our text files.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+}  // namespace kx9

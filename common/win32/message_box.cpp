@@ -1,0 +1,28 @@
+#include "common/win32/message_box.h"
+
+#include <windows.h>
+
+#include "common/win32/modules.h"
+
+namespace kx9 {
+namespace {
+
+int Show(const std::string& text, const std::string& title, UINT style) {
+  return MessageBoxA(GetActiveWindow(), text.c_str(), title.c_str(), style | MB_TASKMODAL);
+}
+
+}  // namespace
+
+void ShowMessage(const std::string& text) { Show(text, ProgramName(), MB_OK); }
+
+void ShowInformation(const std::string& text) { Show(text, "Information", MB_ICONINFORMATION); }
+
+void ShowWarning(const std::string& text) { Show(text, "Warnung", MB_ICONWARNING); }
+
+void ShowError(const std::string& text) { Show(text, "Fehler", MB_ICONERROR); }
+
+bool Confirm(const std::string& question) {
+  return Show(question, "Warnung", MB_ICONWARNING | MB_YESNO) == IDYES;
+}
+
+}  // namespace kx9

@@ -1,0 +1,18 @@
+// Messages to the user, modal over the window that is active.
+#pragma once
+
+#include <string>
+
+namespace kx9 {
+
+// A plain box with an OK button, titled with the host program's name.
+void ShowMessage(const std::string& text);
+
+void ShowInformation(const std::string& text);
+void ShowWarning(const std::string& text);
+void ShowError(const std::string& text);
+
+// A warning with the buttons Yes and No; true for Yes.
+bool Confirm(const std::string& question);
+
+}  // namespace kx9
