@@ -11,6 +11,7 @@ namespace kx9::driver {
 // The counters' registers are in counter_registers.h.
 namespace parameter {
 
+inline constexpr int32_t kIdentification = 0;
 inline constexpr int32_t kRunControl = 1;
 inline constexpr int32_t kMode = 2;
 inline constexpr int32_t kTervanoTrigger = 3;

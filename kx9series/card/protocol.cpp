@@ -1,0 +1,192 @@
+#include "kx9series/card/protocol.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+#include "common/win32/trace.h"
+#include "kx9series/card/adapter.h"
+#include "kx9series/card/card_table.h"
+
+namespace kx9::driver {
+namespace {
+
+// No answer is longer than the DSP's memory.
+constexpr int64_t kLongestAnswer = 1 << 24;
+
+bool IsBetween(int32_t value, int32_t first, int32_t last) {
+  return value >= first && value <= last;
+}
+
+bool IsWithheld(const TCardSettings& settings, DspCommand command) {
+  if (!settings.restricted) return false;
+  const int32_t vector = command.vector;
+  if (vector == 114 || vector == command::kAcquisitionVector || vector == command::kOutputVector) {
+    return true;
+  }
+  if (settings.largeBuffers) return false;
+  if (vector == command::kSystemVector) return command.word < 10;
+  return IsBetween(vector, 88, 94) || IsBetween(vector, 104, 105) || IsBetween(vector, 107, 110) ||
+         vector == command::kRealtimeVector;
+}
+
+bool IsDataChannel(DspCommand command) {
+  return command.vector == DspCommand::kNone && command.word == DspCommand::kNone;
+}
+
+// The DSP may go on talking after these, as it does when it tells its version.
+bool SkipsSettling(DspCommand command) {
+  return command.vector == command::kSystemVector || command.word == command::kKernelVersion.word;
+}
+
+Status Announce(TDSP56301_PCIAdapter& adapter, DspCommand command) {
+  if (IsDataChannel(command)) return Status::kOk;
+  if (command.vector < 0 || command.word < DspCommand::kNone) return Status::kTransferFailed;
+  if (command.word == DspCommand::kNone) return adapter.SendHostCommand(command.vector);
+  return adapter.SendHostCommandWithWord(command.vector, command.word);
+}
+
+void TraceFailure(const TDSP56301_PCIAdapter& adapter, const char* heading, DspCommand command,
+                  size_t outCount, int32_t inCount) {
+  adapter.Trace(heading);
+  TraceLine(Concat("    InterruptVector=", command.vector));
+  TraceLine(Concat("    InterruptCommand=", command.word));
+  TraceLine(Concat("    CommandOutLength=", outCount));
+  TraceLine(Concat("    CommandInLength=", inCount));
+  TraceLine(std::string(31, '-'));
+}
+
+bool Fits(int64_t count, WordsIn in) { return count >= 0 && count <= std::ssize(in); }
+
+// Takes an answer for which there is no room, so that the DSP is free for the next command. The
+// count may be a lie, so each word is waited for.
+Status Drain(TDSP56301_PCIAdapter& adapter, int64_t count) {
+  DspWord word = 0;
+  for (count = std::min(count, kLongestAnswer); count > 0; --count) {
+    if (adapter.ReadDspWord(word) != Status::kOk) break;
+  }
+  adapter.FlushReceiveFifo();
+  return Status::kTransferFailed;
+}
+
+CountedAnswer ExchangeCounted(TDSP56301_PCIAdapter& adapter, DspCommand command, WordsOut out,
+                              WordsIn in, int32_t factor) {
+  CountedAnswer answer{Announce(adapter, command)};
+  if (answer.status == Status::kOk) answer.status = adapter.ReadDspBlock({&answer.count, 1});
+  if (answer.status == Status::kOk) answer.status = adapter.WriteDspBlock(out);
+  if (answer.status != Status::kOk) return answer;
+
+  const int64_t length = int64_t{answer.count} * factor;
+  answer.status = answer.count >= 0 && Fits(length, in) ? adapter.ReadDspBlock(in.first(length))
+                                                        : Drain(adapter, length);
+  return answer;
+}
+
+Status ChangeParameterBit(TDSP56301_PCIAdapter& adapter, int32_t number, int bit, bool set) {
+  DspWord value = 0;
+  if (ReadDspParameter(adapter, number, value) != Status::kOk) return Status::kBusy;
+  if (TestBit(value, bit) == set) return Status::kOk;
+  const bool changed =
+      WriteDspParameter(adapter, number, WithBit(value, bit, set)) == Status::kOk &&
+      ReadDspParameter(adapter, number, value) == Status::kOk && TestBit(value, bit) == set;
+  return changed ? Status::kOk : Status::kBusy;
+}
+
+}  // namespace
+
+Status ExchangeWords(TDSP56301_PCIAdapter& adapter, DspCommand command, WordsOut out, WordsIn in) {
+  if (!adapter.IsHandleValid()) return Status::kNotOpen;
+  Status status = Announce(adapter, command);
+  if (status == Status::kOk) status = adapter.WriteDspBlock(out);
+  if (status == Status::kOk) status = adapter.ReadDspBlock(in);
+  if (!SkipsSettling(command)) {
+    const Status settled = adapter.Settle();
+    if (status == Status::kOk) status = settled;
+  }
+  if (status != Status::kOk) TraceFailure(adapter, "::", command, out.size(), in.size());
+  return status;
+}
+
+Status ExecuteCommand(TDSP56301_PCIAdapter& adapter, DspCommand command, WordsOut out, WordsIn in) {
+  if (IsWithheld(CardSettings(adapter.CardNumber()), command)) {
+    std::ranges::fill(in, 0);
+    return Status::kOk;
+  }
+  const AdapterLock lock(adapter);
+  if (!lock) {
+    TraceLine("Lock failed");
+    return Status::kNotOpen;
+  }
+  return ExchangeWords(adapter, command, out, in);
+}
+
+CountedAnswer ExecuteCommandVariable(TDSP56301_PCIAdapter& adapter, DspCommand command,
+                                     WordsOut out, WordsIn in) {
+  const AdapterLock lock(adapter);
+  if (!lock) return {Status::kNotOpen};
+
+  int32_t count = 0;
+  const Status status = ExchangeWords(adapter, command, out, {&count, 1});
+  if (status != Status::kOk) return {status};
+  if (!Fits(count, in)) {
+    TraceFailure(adapter, "::", command, out.size(), count);
+    return {Drain(adapter, count), count};
+  }
+  return {ExchangeWords(adapter, command::kDataChannel, {}, in.first(count)), count};
+}
+
+CountedAnswer ExecuteCommandCounted(TDSP56301_PCIAdapter& adapter, DspCommand command, WordsOut out,
+                                    WordsIn in, int32_t factor) {
+  const bool factorIsFirstWord = factor == 0 || command.word != DspCommand::kNone;
+  if (IsDataChannel(command) || (factorIsFirstWord && out.empty())) return {Status::kBadArgument};
+  if (!adapter.IsHandleValid()) return {Status::kNotOpen};
+
+  const AdapterLock lock(adapter);
+  if (!lock) return {Status::kBusy};
+  const BusyClaim claim = adapter.ClaimBusyFlag();
+  if (!claim) return {Status::kBusy};
+
+  const CountedAnswer answer =
+      ExchangeCounted(adapter, command, out, in, factorIsFirstWord ? out.front() : factor);
+  if (answer.status != Status::kOk) {
+    TraceFailure(adapter, "::C2:", command, out.size(), answer.count);
+  }
+  return answer;
+}
+
+std::optional<DspWord> SendForAnswer(int card, DspCommand command, WordsOut out) {
+  TDSP56301_PCIAdapter* adapter = AdapterOf(card);
+  DspWord answer = 0;
+  if (adapter == nullptr || ExecuteCommand(*adapter, command, out, {&answer, 1}) != Status::kOk) {
+    return std::nullopt;
+  }
+  return answer;
+}
+
+bool SendConfirmed(int card, DspCommand command, WordsOut out) {
+  return SendForAnswer(card, command, out) == 0;
+}
+
+Status ReadDspParameter(TDSP56301_PCIAdapter& adapter, int32_t number, DspWord& value) {
+  DspWord answer = 0;
+  const Status status =
+      ExecuteCommand(adapter, command::kReadParameter, Words(number), {&answer, 1});
+  if (status == Status::kOk) value = answer;
+  return status;
+}
+
+Status WriteDspParameter(TDSP56301_PCIAdapter& adapter, int32_t number, DspWord value) {
+  DspWord answer = 0;
+  const Status status =
+      ExecuteCommand(adapter, command::kWriteParameter, Words(number, value), {&answer, 1});
+  return status == Status::kOk && answer != 0 ? Status::kNotConfirmed : status;
+}
+
+Status SetDspParameterBit(TDSP56301_PCIAdapter& adapter, int32_t number, int bit) {
+  return ChangeParameterBit(adapter, number, bit, true);
+}
+
+Status ClearDspParameterBit(TDSP56301_PCIAdapter& adapter, int32_t number, int bit) {
+  return ChangeParameterBit(adapter, number, bit, false);
+}
+
+}  // namespace kx9::driver
