@@ -6,6 +6,8 @@
 #include <span>
 
 #include "common/short_string.h"
+#include "kx9series/card/card_settings.h"
+#include "kx9series/card/register_block.h"
 #include "kx9series/host/context.h"
 
 namespace kx9::driver {
@@ -13,25 +15,11 @@ namespace kx9::driver {
 // DIAdem can use cards 0 to 3.
 inline constexpr int kHostCardCount = 4;
 
-// The adapter's register block as the interrupt-time routines find it.
-struct [[gnu::packed]] DeviceRegisters {
-  uint32_t mappingHandle;
-  void* window;  // Null while the card is not mapped.
-  volatile uint32_t* first;
-  volatile uint32_t* hctr;
-  volatile uint32_t* hstr;
-  volatile uint32_t* hcvr;
-  volatile uint32_t* htxr;
-  volatile uint32_t* hrxs;
-  uint32_t lastHctr;
-  uint32_t lastHcvr;
-};
-
 // Lies in memory that DIAdem gives us and keeps resident.
 struct [[gnu::packed]] DriverMemoryBlock {
-  DeviceRegisters registers;
+  RegisterBlock registers;
   int32_t card;
-  uint8_t interfaceKind;
+  InterfaceKind interfaceKind;
   std::byte unused2D[3];
   int32_t lowestDaCode;
   int32_t highestDaCode;

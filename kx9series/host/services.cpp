@@ -192,13 +192,14 @@ bool HostHasEndedMeasurement(HostContext* context) { return MeasHasEnded(context
 
 void HostEndPass(HostGroup group) { MeasEndPass(group.context, group.id); }
 
-std::string HostDataFilePath(HostContext* context, const char* diskDatName) {
+std::string HostDataFilePath(HostContext* context, std::string_view diskDatName) {
   constexpr int32_t kDataFolderText = 7;
   constexpr int32_t kLongestPath = 255;
 
   DriverMessageText text;
   MeasText(context, kDataFolderText, text.characters, text.kCapacity);
-  MeasComposeFileName(context, text.characters, diskDatName, "I32", text.characters, kLongestPath);
+  MeasComposeFileName(context, text.characters, std::string(diskDatName).c_str(), "I32",
+                      text.characters, kLongestPath);
   return text.Text();
 }
 

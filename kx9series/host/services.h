@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "kx9series/host/context.h"
 #include "kx9series/host/devices.h"
@@ -100,9 +101,9 @@ void HostTakeBlock(const InputGroup& group, int32_t scans);
 bool HostHasEndedMeasurement(HostContext* context);
 void HostEndPass(HostGroup group);
 
-// The measured-data file. `diskDatName` is the first field of the card's configuration record.
+// The measured-data file.
 
-std::string HostDataFilePath(HostContext* context, const char* diskDatName);
+std::string HostDataFilePath(HostContext* context, std::string_view diskDatName);
 void HostDescribeDataFile(InputGroup& group, uint32_t valueCount, std::string_view diskDatName);
 
 }  // namespace kx9::driver

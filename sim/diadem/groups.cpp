@@ -50,7 +50,8 @@ std::vector<double> HostInputGroup::Values(size_t channel) const {
   const ChannelScaling scaling = ScalingOf(channel).value();
   std::vector<double> values;
   for (const int32_t raw : Raw(channel)) {
-    const double number = scaling.code == kSinglePrecision ? double{std::bit_cast<float>(raw)} : raw;
+    const double number =
+        scaling.code == kSinglePrecision ? double{std::bit_cast<float>(raw)} : raw;
     values.push_back(number * scaling.factor + scaling.offset);
   }
   return values;
