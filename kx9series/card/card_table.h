@@ -8,6 +8,7 @@
 #include "common/flash/card_info_record.h"
 #include "kx9series/card/adapter.h"
 #include "kx9series/card/card_settings.h"
+#include "kx9series/card/functions/function_state.h"
 #include "kx9series/card/status.h"
 
 namespace kx9::driver {
@@ -22,6 +23,7 @@ struct CardState {
   TCardSettings settings;
   CardInfoRecord info{};  // As `FlashInfoRead` last found it.
   LastValueTable lastValues{};
+  FunctionState functions;
   std::unique_ptr<TDSP56301_PCIAdapter> adapter;  // From the first `CardOpen` to `CloseAllCards`.
 };
 

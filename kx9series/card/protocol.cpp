@@ -81,6 +81,11 @@ CountedAnswer ExchangeCounted(TDSP56301_PCIAdapter& adapter, DspCommand command,
   return answer;
 }
 
+bool Send(int card, DspCommand command, WordsOut out, WordsIn in) {
+  TDSP56301_PCIAdapter* adapter = AdapterOf(card);
+  return adapter != nullptr && ExecuteCommand(*adapter, command, out, in) == Status::kOk;
+}
+
 Status ChangeParameterBit(TDSP56301_PCIAdapter& adapter, int32_t number, int bit, bool set) {
   DspWord value = 0;
   if (ReadDspParameter(adapter, number, value) != Status::kOk) return Status::kBusy;
@@ -154,16 +159,35 @@ CountedAnswer ExecuteCommandCounted(TDSP56301_PCIAdapter& adapter, DspCommand co
 }
 
 std::optional<DspWord> SendForAnswer(int card, DspCommand command, WordsOut out) {
-  TDSP56301_PCIAdapter* adapter = AdapterOf(card);
   DspWord answer = 0;
-  if (adapter == nullptr || ExecuteCommand(*adapter, command, out, {&answer, 1}) != Status::kOk) {
-    return std::nullopt;
-  }
+  if (!Send(card, command, out, {&answer, 1})) return std::nullopt;
   return answer;
 }
 
 bool SendConfirmed(int card, DspCommand command, WordsOut out) {
   return SendForAnswer(card, command, out) == 0;
+}
+
+bool SendWithoutAnswer(int card, DspCommand command, WordsOut out) {
+  return Send(card, command, out, {});
+}
+
+std::optional<std::array<DspWord, 2>> SendForTwoAnswers(int card, DspCommand command,
+                                                        WordsOut out) {
+  std::array<DspWord, 2> answer{};
+  if (!Send(card, command, out, answer)) return std::nullopt;
+  return answer;
+}
+
+std::optional<DspWord> SendUnrestricted(int card, DspCommand command, WordsOut out) {
+  TDSP56301_PCIAdapter* adapter = AdapterOf(card);
+  if (adapter == nullptr) return std::nullopt;
+  const AdapterLock lock(*adapter);
+  DspWord answer = 0;
+  if (!lock || ExchangeWords(*adapter, command, out, {&answer, 1}) != Status::kOk) {
+    return std::nullopt;
+  }
+  return answer;
 }
 
 Status ReadDspParameter(TDSP56301_PCIAdapter& adapter, int32_t number, DspWord& value) {

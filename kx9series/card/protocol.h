@@ -45,13 +45,20 @@ CountedAnswer ExecuteCommandVariable(TDSP56301_PCIAdapter& adapter, DspCommand c
 CountedAnswer ExecuteCommandCounted(TDSP56301_PCIAdapter& adapter, DspCommand command, WordsOut out,
                                     WordsIn in, int32_t factor = 0);
 
-// The two forms that most card functions take. Neither touches a card that is not open.
+// The forms that the card functions take. None touches a card that is not open.
 
 // The command's single answer word.
 std::optional<DspWord> SendForAnswer(int card, DspCommand command, WordsOut out = {});
 
 // True when the DSP answered 0.
 bool SendConfirmed(int card, DspCommand command, WordsOut out = {});
+
+bool SendWithoutAnswer(int card, DspCommand command, WordsOut out = {});
+std::optional<std::array<DspWord, 2>> SendForTwoAnswers(int card, DspCommand command,
+                                                        WordsOut out = {});
+
+// The single answer word of a command that even a restricted card is sent.
+std::optional<DspWord> SendUnrestricted(int card, DspCommand command, WordsOut out = {});
 
 // The numbered 24-bit registers of the DSP kernel.
 Status ReadDspParameter(TDSP56301_PCIAdapter& adapter, int32_t number, DspWord& value);

@@ -1,0 +1,140 @@
+#include "kx9series/card/functions/readout.h"
+
+#include "common/win32/registry.h"
+#include "kx9series/card/card_table.h"
+#include "kx9series/card/functions/scan_unpacking.h"
+#include "kx9series/card/functions/wire_words.h"
+#include "kx9series/card/protocol.h"
+
+namespace kx9::driver {
+namespace {
+
+// Where a status word keeps its flags.
+struct StatusBits {
+  int active;
+  int blockReady;
+  int overrun;
+};
+constexpr StatusBits kAcquisitionBits{.active = 23, .blockReady = 22, .overrun = 21};
+constexpr StatusBits kRealtimeBits{.active = 15, .blockReady = 14, .overrun = 13};
+constexpr int kAcquisitionInvalidBit = 20;
+
+// Up to this firmware the Tervano interface fills only the first word of a 32-bit counter.
+constexpr int32_t kLastOneWordCounterFirmware = 0x90000;
+
+std::optional<MeasureStatusRecord> QueryStatus(int card, DspCommand query, StatusBits bits) {
+  const auto answer = SendForTwoAnswers(card, query);
+  if (!answer) return std::nullopt;
+  const auto [word, available] = *answer;
+  if (available < 0) return std::nullopt;
+  return MeasureStatusRecord{.valid = true,
+                             .available = available,
+                             .blockReady = TestBit(word, bits.blockReady),
+                             .active = TestBit(word, bits.active),
+                             .overrun = TestBit(word, bits.overrun),
+                             .statusWord = word};
+}
+
+std::optional<MeasureStatusRecord> AdStatusRead(int card) {
+  auto status = QueryStatus(card, command::kAcquisitionStatus, kAcquisitionBits);
+  if (status && !Card(card).functions.groups.head.reportsOverrun) status->overrun = false;
+  return status;
+}
+
+ValueForm FormOfGroup(int card, int32_t group) {
+  const FunctionState& state = Card(card).functions;
+  const GroupEntry& entry = state.groups.entries[group];
+  if (!entry.sentTwice) return ValueForm::kOneWord;
+  if (!state.CounterHasTwoWords(entry.channel)) return ValueForm::kFirstOfTwo;
+  const TCardSettings& settings = CardSettings(card);
+  return settings.IsTervanoInterface() && settings.firmwareRevision <= kLastOneWordCounterFirmware
+             ? ValueForm::kFirstOfTwoUnsigned
+             : ValueForm::kTwoWords;
+}
+
+// Both answer the values in each scan, or nothing when the DSP's scans of `stride` words are too
+// short for the card's groups or too long for `values`.
+
+std::optional<int32_t> DeliverFourBlocks(const ScanLayout& layout, std::span<const DspWord> words,
+                                         int32_t stride, int32_t scans, std::span<int32_t> values) {
+  if (stride < layout.a1 + layout.a2 + layout.b1 + layout.b2) return std::nullopt;
+  if (!HoldsRows(values, stride, scans)) return std::nullopt;
+  UnpackFourBlocks(words, stride, layout, scans, values);
+  return stride;
+}
+
+std::optional<int32_t> DeliverGroups(int card, std::span<const DspWord> words, int32_t stride,
+                                     int32_t scans, std::span<int32_t> values) {
+  const int32_t groupCount = CardSettings(card).ValuesPerScan();
+  std::array<ValueForm, kMaxGroups> formRoom;
+  const auto forms = std::span(formRoom).first(groupCount);
+  for (int32_t group = 0; group < groupCount; ++group) forms[group] = FormOfGroup(card, group);
+  if (stride < WordCount(forms)) return std::nullopt;
+  UnpackValues(words, stride, forms, scans, values);
+  return groupCount;
+}
+
+}  // namespace
+
+std::optional<MeasureStatusRecord> MeasureStatusGet(int card, StatusSelector selector) {
+  if (!IsCardOpen(card)) return std::nullopt;
+  std::optional<MeasureStatusRecord> status;
+  switch (selector) {
+    case StatusSelector::kAcquisition:
+      status = AdStatusRead(card);
+      if (status) status->valid = !TestBit(status->statusWord, kAcquisitionInvalidBit);
+      break;
+    case StatusSelector::kRealtime:
+      status = QueryStatus(card, command::kRealtimeStatus, kRealtimeBits);
+      // The DSP counts words.
+      if (status && CardSettings(card).counters32Bit) status->available /= 2;
+      break;
+    case StatusSelector::kAdapterLock:
+      status = MeasureStatusRecord{.adapterLocked = AdapterOf(card)->IsAdapterLocked()};
+      break;
+  }
+  return status;
+}
+
+MeasureStatusRecord AdStatusGet(int card) {
+  return AdStatusRead(card).value_or(MeasureStatusRecord{});
+}
+
+std::optional<int32_t> AdDataRead(int card, std::span<int32_t> values, int32_t scans) {
+  if (!IsCardOpen(card)) return std::nullopt;
+  const TCardSettings& settings = CardSettings(card);
+  if (!HoldsRows(values, settings.ValuesPerScan(), scans)) return std::nullopt;
+  const auto words = Card(card).functions.receiveBuffer.RoomFor(settings.ValuesPerScan(), scans);
+  if (words.empty()) return std::nullopt;
+
+  const auto [status, stride] =
+      ExecuteCommandCounted(*AdapterOf(card), command::kAcquisitionData, Words(scans), words);
+  if (status != Status::kOk) return std::nullopt;
+  const ScanLayout& layout = settings.scanLayout;
+  return layout.a2 > 0 || layout.b2 > 0 ? DeliverFourBlocks(layout, words, stride, scans, values)
+                                        : DeliverGroups(card, words, stride, scans, values);
+}
+
+std::optional<int32_t> DmaDataRead(int card, std::span<int32_t> values, int32_t scans) {
+  if (!IsCardOpen(card)) return std::nullopt;
+  const int32_t wordsPerScan = Card(card).functions.groups.head.wordsPerScan;
+  if (!HoldsRows(values, wordsPerScan, scans)) return std::nullopt;
+  const auto bytes = std::as_writable_bytes(values.first(wordsPerScan * scans));
+  if (AdapterOf(card)->ReadData(bytes) != bytes.size()) return std::nullopt;
+  return wordsPerScan;
+}
+
+bool DmaAvailable(int card) {
+  if (!IsCardOpen(card) || RegistryKey().Integer("EnableDMA") != 1) return false;
+  const auto resources = AdapterOf(card)->ReadResources();
+  return resources && resources->IsDmaCapable();
+}
+
+std::optional<int32_t> AdSingleRead(int card, const SingleConversion& conversion) {
+  const int32_t gain = conversion.gain >= 0 && conversion.gain <= 3 ? conversion.gain : 0;
+  return SendForAnswer(
+      card, command::kSingleConversion,
+      Words(conversion.channel, GainWord(gain, conversion.bipolar), conversion.configuration));
+}
+
+}  // namespace kx9::driver
