@@ -59,6 +59,8 @@ struct TCardSettings {
   bool IsTervanoInterface() const { return interfaceKind == InterfaceKind::kTervano; }
   bool IsTervanoModel() const { return model == 42 || model == 74; }
   bool IsNewerBoard() const { return boardType == kNewerBoardType; }
+  bool KnowsSmsModes() const { return firmwareRevision >= 0x20830 || firmwareRevision == 0x615; }
+  bool HasPeriodClock() const { return (model & 0xF) == 12; }  // The counter cards.
   int32_t ValuesPerScan() const { return oneWordGroups + twoWordGroups; }
 };
 

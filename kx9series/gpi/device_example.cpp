@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/guard.h"
+#include "kx9series/gpi/input/init_input_channels.h"
 
 namespace kx9::driver {
 namespace {
@@ -26,8 +27,10 @@ enum class DeviceCommand : uint32_t {
 };
 
 // Each command reads `data` in its own way: as a host handle, or as the address of a host record.
-void Dispatch(DeviceCommand command, [[maybe_unused]] void* data) {
+void Dispatch(DeviceCommand command, void* data) {
   switch (command) {
+    case DeviceCommand::kInitInputChannels:
+      return InitInputChannels(*static_cast<InputGroup*>(data));
     default: break;  // DIAdem also sends commands that ask nothing of these cards.
   }
 }

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "common/bits.h"
+#include "kx9series/signals/number_table.h"
 
 namespace kx9::driver {
 namespace {
@@ -11,17 +12,12 @@ std::array<DriverCard, kHostCardCount> driverCards;
 
 }  // namespace
 
-AmplifierSetting DriverCard::AmplifierOf(int32_t channel) const {
-  return channel >= 0 && channel < kTableChannels ? amplifiers[channel] : AmplifierSetting{};
-}
-
 int32_t DriverCard::Linearise(int32_t channel, int32_t value) const {
-  constexpr size_t kColumnStride = 4097;
   constexpr BitField kCode12{.shift = 8, .width = 12};
   constexpr int32_t kSignBit12 = 0x800;
 
-  if (channel < 0 || channel >= kTableChannels) return 0;
-  const size_t index = channel * kColumnStride + (kCode12.Of(value) ^ kSignBit12);
+  if (channel < 0 || channel >= kChannelEntries) return 0;
+  const size_t index = channel * kNumberTableStride + (kCode12.Of(value) ^ kSignBit12);
   return index < curveTables.size() ? std::bit_cast<int32_t>(curveTables[index]) : 0;
 }
 

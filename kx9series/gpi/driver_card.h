@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "kx9series/host/devices.h"
+#include "kx9series/settings/channel_table.h"
 
 namespace kx9::driver {
-
-// The tables by channel have room for channels 0 to 64; a card may have more.
-inline constexpr int kTableChannels = 65;
 
 // One of the two ways in which a card collects values on its own clock.
 struct StreamFlags {
@@ -43,8 +41,8 @@ struct DriverCard {
   // Input set-up.
   CardAcquisitionFlags acquisitionFlags;
   std::array<uint32_t, 6> inputKindCounts{};  // By kind - 1.
-  std::array<AmplifierSetting, kTableChannels> amplifiers;
-  std::array<bool, kTableChannels> ssiCounterFlags{};
+  ChannelTable<AmplifierSetting> amplifiers;
+  ChannelTable<bool> ssiCounterFlags{};
   std::vector<float> curveTables;  // Empty until a curve file has been read.
   bool firstCounterPending = false;
   bool realtimeCounters = false;   // The counters are read on the card's internal timer.
@@ -58,8 +56,6 @@ struct DriverCard {
   // Outputs.
   std::array<uint32_t, 8> outputKindCounts{};  // By kind - 1.
   DaData daData;
-
-  AmplifierSetting AmplifierOf(int32_t channel) const;
 
   // The bits of the single-precision value that the channel's curve gives for a converter value.
   int32_t Linearise(int32_t channel, int32_t value) const;

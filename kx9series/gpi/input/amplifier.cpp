@@ -1,0 +1,66 @@
+#include "kx9series/gpi/input/amplifier.h"
+
+#include "common/bits.h"
+
+namespace kx9::driver {
+namespace {
+
+// The first firmware revisions that switch ranges.
+constexpr int32_t kTervanoRangesRevision = 0x21215;
+constexpr int32_t kRangesRevision = 0x20910;
+
+constexpr double kFullSpan = 20.0;
+
+constexpr int32_t kBinaryGains[] = {1, 2, 4, 8};
+constexpr int32_t kDecimalGains[] = {1, 10, 100, 1000};
+
+constexpr bool IsGainCode(int32_t code) { return code >= 0 && code < std::ssize(kBinaryGains); }
+
+// The amplifier module that the card names, whatever its firmware makes of it.
+Amplifier FittedModule(int card) {
+  constexpr BitField kModuleCode{.shift = 0, .width = 3};
+  switch (kModuleCode.Of(CardSetup(card).amplifierCodes)) {
+    case 3: return Amplifier::kBinaryGains;
+    case 7: return Amplifier::kDecimalGains;
+    default: return Amplifier::kFixed;
+  }
+}
+
+int32_t GainOf(Amplifier amplifier, int32_t code) {
+  if (amplifier == Amplifier::kFixed || !IsGainCode(code)) return 1;
+  return amplifier == Amplifier::kDecimalGains ? kDecimalGains[code] : kBinaryGains[code];
+}
+
+}  // namespace
+
+Amplifier AmplifierOfCard(int card) {
+  const TCardSettings& settings = CardSettings(card);
+  if (settings.IsTervanoInterface()) {
+    return settings.firmwareRevision >= kTervanoRangesRevision ? Amplifier::kRanges
+                                                               : FittedModule(card);
+  }
+  return settings.firmwareRevision >= kRangesRevision ? Amplifier::kRanges : Amplifier::kFixed;
+}
+
+AmplifierSetting AmplifierSettingOf(const InputChannel& channel) {
+  const Amplifier amplifier = AmplifierOfCard(channel.card);
+  const TInputChannelConfig& config = channel.Config();
+  return {.gain = amplifier == Amplifier::kFixed ? 0 : config.PGA,
+          .bipolar = amplifier != Amplifier::kRanges || config.Bip != 0};
+}
+
+double InputSpan(int card, const AmplifierSetting& setting) {
+  const Amplifier amplifier = AmplifierOfCard(card);
+  // With a gain code that is none, the Tervano interface falls back to a span of 10 V.
+  const bool fallsBack = amplifier == Amplifier::kRanges && !IsGainCode(setting.gain) &&
+                         CardSettings(card).IsTervanoInterface();
+  const double widest = setting.bipolar && !fallsBack ? kFullSpan : kFullSpan / 2;
+  return widest / GainOf(amplifier, setting.gain);
+}
+
+int32_t ChannelGainFactor(const InputChannel& channel) {
+  if (channel.Measurement().InputRange == InputVoltRange::kBipolar5) return 1;
+  return GainOf(FittedModule(channel.card), channel.Config().PGA);
+}
+
+}  // namespace kx9::driver

@@ -1,0 +1,60 @@
+// Loads the channels of one group onto their cards: into a card's scan, or into its realtime
+// readout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kx9series/card/functions/measure_groups.h"
+#include "kx9series/gpi/input/group/mode_rules.h"
+#include "kx9series/gpi/input/input_channel.h"
+#include "kx9series/gpi/input/online/online_chain.h"
+
+namespace kx9::driver {
+
+// The analog inputs of a group on each converter, all cards taken together.
+struct ConverterLoad {
+  int32_t a = 0;
+  int32_t b = 0;
+};
+
+class ChannelLoader {
+ public:
+  ChannelLoader(const ModeRules& rules, int32_t channelCount);
+
+  // Throws `GroupSetupAbandoned` when the channel's online processing ends the set-up.
+  void Load(const InputChannel& channel);
+
+  ConverterLoad LoadOfConverters() const { return converterLoad_; }
+
+ private:
+  // What the group has put on a card so far.
+  struct CardContent {
+    bool analog = false;
+    bool digital = false;
+  };
+
+  // Each answers the descriptor that it made for the channel.
+  GroupDescriptor LoadAnalog(const InputChannel& channel);
+  GroupDescriptor LoadDigital(const InputChannel& channel);
+  GroupDescriptor LoadCounter(const InputChannel& channel);
+  GroupDescriptor LoadRealtimeCounter(const InputChannel& channel);
+
+  void AdjustAmplifier(const InputChannel& channel) const;
+  void AddToConverter(const InputChannel& channel, GroupDescriptor descriptor,
+                      const ConverterRoute& route, int32_t oversampling);
+  void AddPortOrCounter(const InputChannel& channel, const GroupDescriptor& descriptor,
+                        bool takesInputRange) const;
+
+  TInputChannelConfig& UnroutedEntry(const InputChannel& channel) const;
+  int32_t RoundedBlockSize(int32_t cardBuffer) const;
+  int32_t PortBlockSize(int32_t cardBuffer) const;
+
+  const ModeRules& rules_;
+  int32_t channelCount_;
+  ConverterLoad converterLoad_;
+  std::array<CardContent, kHostCardCount> contents_;
+  OnlineChain onlineChain_;
+};
+
+}  // namespace kx9::driver
