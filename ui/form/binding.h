@@ -42,8 +42,9 @@ struct Binding {
 
   // A check box: checked unless the field is 0.
   static Binding Flag(std::string box, auto field) {
-    return {[=](const Record& record, Form& form) { form[box].SetChecked(Get(record, field) != 0); },
-            [=](const Form& form, Record& record) { Set(record, field, form[box].Checked()); }};
+    return {
+        [=](const Record& record, Form& form) { form[box].SetChecked(Get(record, field) != 0); },
+        [=](const Form& form, Record& record) { Set(record, field, form[box].Checked()); }};
   }
 
   // Two radio buttons, of which the first stands for 0 and the second for 1 or any other value.
@@ -65,8 +66,9 @@ struct Binding {
   }
 
   static Binding Number(std::string edit, auto field, NumberFormat format) {
-    return {[=](const Record& record, Form& form) { format.Show(Get(record, field), form[edit]); },
-            [=](const Form& form, Record& record) { Set(record, field, format.Value(form[edit])); }};
+    return {
+        [=](const Record& record, Form& form) { format.Show(Get(record, field), form[edit]); },
+        [=](const Form& form, Record& record) { Set(record, field, format.Value(form[edit])); }};
   }
 
   // The field is a std::string or a ShortString.

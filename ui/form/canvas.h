@@ -61,7 +61,7 @@ class Canvas {
   SIZE size_;
   Gdi<HBITMAP> bitmap_;
   Gdi<HDC> context_;
-  Font font_{"MS Shell Dlg"};
+  Font font_{Font::kDialogFace};
 };
 
 }  // namespace kx9::ui

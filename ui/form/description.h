@@ -2,8 +2,8 @@
 //
 //   Column({
 //       Group("GroupBox1", "Filter", {Grid({
-//           {Label("Label1", "Art"), ComboBox("Kind", {"FIR", "IIR"}).On([this] { KindChange(); })},
-//           {Label("Label2", "Eckfrequenz"), Edit("Corner").Help(20), Label("", "Hz")},
+//           {Label("Label1", "Art"), ComboBox("Kind", {"FIR", "IIR"}).On([this] { KindChange();
+//           })}, {Label("Label2", "Eckfrequenz"), Edit("Corner").Help(20), Label("", "Hz")},
 //       })}),
 //       Row({Spring(), Button("OKButton", "OK").Default().On([this] { OKButtonClick(); })}),
 //   })
@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "ui/form/gdi.h"
 
 namespace kx9::ui {
 
@@ -196,7 +198,7 @@ struct FormDescription {
   Margins margins = {10, 10, 10, 10};
   SIZE minimumSize = {};
   Frame frame = Frame::kDialog;
-  std::string fontFace = "MS Shell Dlg";
+  std::string fontFace = Font::kDialogFace;
   std::string helpFile;
 };
 

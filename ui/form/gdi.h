@@ -34,6 +34,7 @@ class Selection {
 
 class Font {
  public:
+  static constexpr char kDialogFace[] = "Tahoma";
   static constexpr int kDialogPoints = 8;
 
   explicit Font(const std::string& face, int points = kDialogPoints, int weight = FW_NORMAL);

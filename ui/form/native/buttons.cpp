@@ -64,7 +64,8 @@ void ToolButtonWidget::Draw(const DRAWITEMSTRUCT& request) {
   if (pushed) OffsetRect(&face, 1, 1);
 
   const COLORREF colour = Now().highlighted ? kRed : GetSysColor(COLOR_BTNTEXT);
-  SetTextColor(request.hDC, request.itemState & ODS_DISABLED ? GetSysColor(COLOR_GRAYTEXT) : colour);
+  SetTextColor(request.hDC,
+               request.itemState & ODS_DISABLED ? GetSysColor(COLOR_GRAYTEXT) : colour);
   SetBkMode(request.hDC, TRANSPARENT);
   const Selection font(request.hDC, GetFont().Handle());
   DrawTextA(request.hDC, Now().text.c_str(), -1, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -68,7 +68,9 @@ Demand PaneWidget::NaturalDemand() {
   return demand;
 }
 
-bool PaneWidget::Place(const RECT& area) { return Widget::Place(area) | grid_.Place(AtOrigin(area)); }
+bool PaneWidget::Place(const RECT& area) {
+  return Widget::Place(area) | grid_.Place(AtOrigin(area));
+}
 
 GroupWidget::GroupWidget(Control& control, Site& site, HWND parent) : Container(control, site) {
   Adopt(site.CreatePane(parent));

@@ -37,8 +37,10 @@ Demand EditWidget::NaturalDemand() {
 bool EditWidget::OnCommand(int code) {
   if (code != EN_CHANGE) return false;
   presented_.text = WindowText();
+  const bool changed = presented_.text != Now().text;
+  // A number that is typed over with its own rounded text counts as edited too.
   control_.SetText(presented_.text);
-  return true;
+  return changed;
 }
 
 ArrowsWidget::ArrowsWidget(Control& control, Site& site, HWND parent) : Widget(control, site) {

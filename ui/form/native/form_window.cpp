@@ -22,7 +22,8 @@ struct alignas(DWORD) EmptyDialog {
 
 EmptyDialog DialogWith(Frame frame) {
   if (frame == Frame::kNone) {
-    return {{.style = WS_POPUP, .dwExtendedStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE}};
+    return {{.style = WS_POPUP,
+             .dwExtendedStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE}};
   }
   const DWORD minimise = frame == Frame::kDialogWithMinimise ? WS_MINIMIZEBOX : 0;
   return {{.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | minimise}};
@@ -180,8 +181,8 @@ void FormWindow::Build(HWND window) {
 
 void FormWindow::AddHint(const Widget& widget) {
   if (hints_ == nullptr) {
-    hints_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, "", WS_POPUP | TTS_NOPREFIX, 0, 0, 0, 0,
-                             window_, nullptr, ThisModule(), nullptr);
+    hints_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, "", WS_POPUP | TTS_NOPREFIX, 0, 0, 0,
+                             0, window_, nullptr, ThisModule(), nullptr);
   }
   std::string text = widget.GetTraits().hint;
   TTTOOLINFOA tool = {.cbSize = TTTOOLINFOA_V2_SIZE,
@@ -268,7 +269,8 @@ void FormWindow::ShowHelp() const {
   const Control* control = focused != nullptr ? &focused->GetControl() : nullptr;
   while (control != nullptr && control->GetTraits().helpContext == 0) control = control->Parent();
   if (control != nullptr) {
-    WinHelpA(window_, description_.helpFile.c_str(), HELP_CONTEXT, control->GetTraits().helpContext);
+    WinHelpA(window_, description_.helpFile.c_str(), HELP_CONTEXT,
+             control->GetTraits().helpContext);
   } else {
     WinHelpA(window_, description_.helpFile.c_str(), HELP_INDEX, 0);
   }
