@@ -231,13 +231,8 @@ TEST_F(FormTest, MakesRoomWhenTextsGrow) {
   };
   Use([](Window& window) {
     EXPECT_THAT(window.LayoutFaults(), IsEmpty());
-    window.SaveScreenshot("Z:/tmp/ui_a.bmp");
-    window.Reach("List");
-    window.SaveScreenshot("Z:/tmp/ui_b.bmp");
-    window.Reach("Run");  // SHOT
     window.Click("Run");
     EXPECT_THAT(window.LayoutFaults(), IsEmpty());
-    window.SaveScreenshot("Z:/tmp/ui_c.bmp");  // SHOT
   });
 }
 
