@@ -5,7 +5,14 @@
 #include <cstdint>
 
 #include "common/guard.h"
+#include "kx9series/gpi/devices/devices.h"
+#include "kx9series/gpi/devices/init_boards.h"
 #include "kx9series/gpi/input/init_input_channels.h"
+#include "kx9series/gpi/measurement/collect.h"
+#include "kx9series/gpi/measurement/end.h"
+#include "kx9series/gpi/measurement/finalize.h"
+#include "kx9series/gpi/measurement/start.h"
+#include "kx9series/gpi/measurement/transfer.h"
 
 namespace kx9::driver {
 namespace {
@@ -26,12 +33,38 @@ enum class DeviceCommand : uint32_t {
   kCloseDevices = 13,
 };
 
-// Each command reads `data` in its own way: as a host handle, or as the address of a host record.
+void MeasureControl(const MeasureControlRecord& hostRecord) {
+  const MeasureControlRecord record = hostRecord;
+  if (record.group == nullptr) return;
+  switch (record.subCode) {
+    case MeasureSubCode::kClearBusyFlags: return ClearBusyFlags(*record.group);
+    case MeasureSubCode::kHandOver: return MeasureDataHandOver(*record.group);
+    case MeasureSubCode::kHandOverAndStore: return MeasureDataHandOverStore(*record.group);
+    case MeasureSubCode::kStartBlockMode: return BlockModeMeasureStart(*record.group);
+    case MeasureSubCode::kStartAllCards: return MeasureStartAllCards(*record.group);
+  }
+}
+
+// Hands a handler the host record that it takes.
+template <typename Record>
+void Run(void (*handler)(Record&), void* data) {
+  if (data != nullptr) handler(*static_cast<Record*>(data));
+}
+
+// DIAdem also sends commands that ask nothing of these cards.
 void Dispatch(DeviceCommand command, void* data) {
   switch (command) {
-    case DeviceCommand::kInitInputChannels:
-      return InitInputChannels(*static_cast<InputGroup*>(data));
-    default: break;  // DIAdem also sends commands that ask nothing of these cards.
+    case DeviceCommand::kInitBoards: return InitBoards(static_cast<HostContext*>(data));
+    case DeviceCommand::kInitDevices: return Run(InitDevices, data);
+    case DeviceCommand::kInitInputChannels: return Run(InitInputChannels, data);
+    case DeviceCommand::kFinalizeMeasureSettings: return Run(FinalizeMeasureSettings, data);
+    case DeviceCommand::kMeasureControl: return Run(MeasureControl, data);
+    case DeviceCommand::kTransferInputValues: return Run(TransferInputValues, data);
+    case DeviceCommand::kSignalMeasureEnd: return Run(SignalMeasureEnd, data);
+    case DeviceCommand::kDeviceMeasureStop: return Run(DeviceMeasureStop, data);
+    case DeviceCommand::kEndInputChannels: return Run(EndInputChannels, data);
+    case DeviceCommand::kCloseDevices: return Run(CloseDevices, data);
+    default: break;
   }
 }
 

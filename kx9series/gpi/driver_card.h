@@ -27,6 +27,12 @@ struct AmplifierSetting {
   bool bipolar = true;
 };
 
+// What a measurement in one piece has left in a group's buffer or in its file.
+struct CollectedValues {
+  uint32_t groupId = 0;
+  uint32_t valueCount = 0;
+};
+
 // Output values that the output set-up has prepared and that finalising sends to the card.
 struct DaData {
   static constexpr int32_t kUnset = -1;
@@ -52,6 +58,7 @@ struct DriverCard {
   bool dmaEnabled = false;
   bool discardFirstValues = false;
   int32_t handOverBlockScans = 0;
+  CollectedValues collected;
 
   // Outputs.
   std::array<uint32_t, 8> outputKindCounts{};  // By kind - 1.

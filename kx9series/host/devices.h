@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "common/short_string.h"
@@ -60,6 +61,11 @@ static_assert(offsetof(DeviceListBlock, context) == 0x0E);
 [[gnu::always_inline]] inline DriverMemoryBlock* MemoryOf(const DeviceRecord* device) {
   DriverMemoryBlock* memory = device ? device->memory : nullptr;
   return memory && memory->card >= 0 && memory->card < kHostCardCount ? memory : nullptr;
+}
+
+inline std::optional<int> CardOfDevice(const DeviceRecord* device) {
+  const DriverMemoryBlock* memory = MemoryOf(device);
+  return memory ? std::optional(int{memory->card}) : std::nullopt;
 }
 
 }  // namespace kx9::driver

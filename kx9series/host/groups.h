@@ -44,6 +44,9 @@ enum class OutputKind : uint8_t {
   kOnline,
 };
 
+constexpr bool IsAnalog(InputKind kind) {
+  return kind == InputKind::kAnalog || kind == InputKind::kPlainAnalog;
+}
 constexpr bool IsDigital(InputKind kind) {
   return kind >= InputKind::kDigitalBit && kind <= InputKind::kDigitalWord;
 }
@@ -108,8 +111,10 @@ struct [[gnu::packed]] ChannelGroupBlock {
 
   // Below `kHostCardCount`; nothing when the channel's device is missing or bound to no card.
   std::optional<int> CardOf(const Channel& channel) const {
-    const DriverMemoryBlock* memory = MemoryOf(DeviceOf(channel));
-    return memory ? std::optional(int{memory->card}) : std::nullopt;
+    return CardOfDevice(DeviceOf(channel));
+  }
+  std::optional<int> FirstCard() const {
+    return Channels().empty() ? std::nullopt : CardOf(Channels().front());
   }
 };
 static_assert(offsetof(ChannelGroupBlock<InputChannelRecord>, channelCount) == 0x09);
@@ -142,5 +147,9 @@ struct [[gnu::packed]] MeasureControlRecord {
 };
 static_assert(offsetof(MeasureControlRecord, subCode) == 0x19);
 static_assert(sizeof(MeasureControlRecord) == 129);
+
+struct [[gnu::packed]] MeasureEndRecord {
+  InputGroup* group;
+};
 
 }  // namespace kx9::driver

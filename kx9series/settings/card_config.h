@@ -29,6 +29,9 @@ struct TCardConfig {
   int32_t SwAdSize;        // Its block size.
   int32_t MeasStatus;      // Flag: signal the measurement status on a digital output.
   int32_t StateChannelNr;  // That output's bit.
+
+  // When a measurement is armed and started, only the low two bits of `SMS` count.
+  SmsMode ChainMode() const { return SmsMode{static_cast<int32_t>(SMS) & 3}; }
 };
 
 }  // namespace kx9::driver

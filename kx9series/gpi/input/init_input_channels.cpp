@@ -1,6 +1,7 @@
 #include "kx9series/gpi/input/init_input_channels.h"
 
 #include "kx9series/card/functions/card_modes.h"
+#include "kx9series/gpi/card_check.h"
 #include "kx9series/gpi/input/channels/analog_input.h"
 #include "kx9series/gpi/input/channels/counter_input.h"
 #include "kx9series/gpi/input/channels/digital_input.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr uint16_t kHandOverLimit = 4096;
 
 void SetUpChannel(const InputChannel& channel) {
-  if (!IsCardOpen(channel.card)) ReportDriverError(DriverError::kCardNotOpen);
+  ReportUnlessOpen(channel.card);
   RunControlSet(channel.card, RunControl::kSettingUp);
 
   if (IsDigital(channel.kind)) {

@@ -1,0 +1,119 @@
+#include "kx9series/gpi/devices/card_configuration.h"
+
+#include <iterator>
+
+#include "kx9series/card/card_table.h"
+#include "kx9series/card/functions/acquisition.h"
+#include "kx9series/card/functions/analog_output.h"
+#include "kx9series/card/functions/card_modes.h"
+#include "kx9series/card/functions/measure_groups.h"
+#include "kx9series/card/functions/realtime_readout.h"
+#include "kx9series/host/errors.h"
+#include "kx9series/settings/dialog_model.h"
+#include "kx9series/settings/measurement_settings.h"
+#include "kx9series/settings/setup_values.h"
+#include "kx9series/settings/tables.h"
+
+namespace kx9::driver {
+namespace {
+
+// From this firmware on, the Fenn interface can switch the range of its outputs.
+constexpr int32_t kOutputRangeFirmware = 0x20910;
+
+// The position of "16 Bit" in the width list of a board that offers both.
+constexpr int32_t kSecondWidth = 1;
+
+int32_t TriggerDelayOf(int32_t threshold) {
+  constexpr int32_t kDelays[] = {0, 600, 3000, 6000};
+  return threshold >= 0 && threshold < std::ssize(kDelays) ? kDelays[threshold] : 0;
+}
+
+void ApplyTrigger(int card, const TCardConfig& config) {
+  TriggerEdgeSet(card, TestBit(config.TrigFlanke, 0));
+  if (!CardSetup(card).peripheryModule) TriggerDelaySet(card, TriggerDelayOf(config.TrigVerz));
+  if (CardSettings(card).HasPeriodClock()) PeriodClockSet(card, false);
+}
+
+bool ApplyOutputRange(int card) {
+  const bool bipolar = MeasurementSettingsTable(card).OutputRange == OutputVoltRange::kBipolar10;
+  return OutputRangeSet(card, bipolar, CardInfo(card).analogOutputs.count);
+}
+
+bool ApplyFennRange(int card) {
+  const TCardSettings& settings = CardSettings(card);
+  if (settings.interfaceKind != InterfaceKind::kFenn) return true;
+  if (settings.firmwareRevision < kOutputRangeFirmware) return true;
+  const OutputVoltRange range = MeasurementSettingsTable(card).OutputRange;
+  if (range == OutputVoltRange::kBipolar10 || range == OutputVoltRange::kUnipolar10) {
+    return ApplyOutputRange(card);
+  }
+  ReportDriverError(DriverError::kBadSetting);
+  return true;
+}
+
+bool ApplyTervanoRanges(int card, const TCardConfig& config) {
+  if (!CardSettings(card).IsTervanoInterface()) return true;
+  const bool inputsSet =
+      TervanoInputModeSet(card, config.Eingangsart == InputWiring::kDifferential);
+  return ApplyOutputRange(card) && inputsSet;
+}
+
+void ApplyConverterWidths(int card, const TCardConfig& config) {
+  const CardInfoRecord& info = CardInfo(card);
+  const DialogModel& dialog = HardwareDialogModel();
+  if (dialog.initDac) {
+    DaConvModeSet(card, info.analogOutputs.width == kWidth16Bit || config.DAConv == kSecondWidth);
+  }
+  const bool chose16Bit = dialog.adWidths.size() >= 2 && config.ADConv == kSecondWidth;
+  AdConvModeSet(card, info.analogInputs.width == kWidth16Bit || chose16Bit);
+}
+
+bool ResetMeasurement(int card) {
+  const bool inputsReset = MeasureReset(card);
+  DaReset(card);
+  return RealtimeFunctionsClear(card) && inputsReset;
+}
+
+bool EmptyCard(int card, const TCardConfig& config) {
+  // The mark outlasts a process that died while measuring, and would keep the download back.
+  ClearMeasureConfigured(card);
+  const bool emptied = ResetMeasurement(card);
+  if (config.SMS != SmsMode::kSlave) return emptied;
+
+  // A slave card first builds a measurement of one channel, and forgets it again.
+  MeasureGroupAddA(card, {.blockSize = 0x1000}, {});
+  ConfigMeasure(card);
+  return ResetMeasurement(card);
+}
+
+void ApplySoftwareAd(int card, const TCardConfig& config) {
+  constexpr int32_t kLargestSize = 256;
+  constexpr int32_t kUsualSize = 4;
+
+  if (DriverSetup().useSoftwareAd == 0 && config.SwAdTeil != 1) return;
+  SoftwareAdEnable(card);
+  HardwareAdDisable(card);
+  const bool usable = config.SwAdSize >= 1 && config.SwAdSize <= kLargestSize;
+  SoftwareAdSizeSet(card, usable ? config.SwAdSize : kUsualSize);
+}
+
+}  // namespace
+
+bool ApplyCardConfiguration(int card) {
+  const TCardConfig& config = CardConfigTable(card);
+  const bool peripheryModule = CardSetup(card).peripheryModule;
+
+  const bool differential = TestBit(static_cast<uint32_t>(config.Eingangsart), 0);
+  bool confirmed = InputModeSet(card, differential);
+  ApplyTrigger(card, config);
+  confirmed &= ApplyFennRange(card);
+  ApplyConverterWidths(card, config);
+  confirmed &= ApplyTervanoRanges(card, config);
+  if (!peripheryModule) confirmed &= EmptyCard(card, config);
+  ApplySoftwareAd(card, config);
+
+  // A periphery module has no converters, so there is nothing that it could have got wrong.
+  return confirmed || peripheryModule;
+}
+
+}  // namespace kx9::driver

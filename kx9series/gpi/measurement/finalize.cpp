@@ -1,0 +1,100 @@
+#include "kx9series/gpi/measurement/finalize.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "kx9series/card/card_table.h"
+#include "kx9series/card/functions/acquisition.h"
+#include "kx9series/card/functions/analog_output.h"
+#include "kx9series/card/functions/card_modes.h"
+#include "kx9series/card/functions/readout.h"
+#include "kx9series/gpi/card_check.h"
+#include "kx9series/gpi/driver_card.h"
+#include "kx9series/host/errors.h"
+#include "kx9series/settings/measurement_settings.h"
+#include "kx9series/settings/setup_values.h"
+#include "kx9series/settings/tables.h"
+
+namespace kx9::driver {
+namespace {
+
+// The DSP builds its measurement in this time.
+constexpr DWORD kConfigurationPauseMs = 100;
+
+void ReportFinalizeError() {
+  ReportDriverError(DriverError::kFinalize, "Could not finalize measure settings on device.");
+}
+
+void ApplySmsMode(int card) {
+  const TCardSettings& settings = CardSettings(card);
+  if (!settings.KnowsSmsModes()) {
+    SmsBitsClear(card);
+    return;
+  }
+  const SmsMode mode = CardConfigTable(card).ChainMode();
+  SmsModeSet(card, mode);
+  if (mode != SmsMode::kSlave) return;
+
+  // A slave must be waiting when its master's clock begins.
+  if (settings.HasPeriodClock()) {
+    PeriodClockSet(card, true);
+  } else {
+    MeasureStart(card);
+  }
+}
+
+// A card that has not agreed to DMA is read through its host interface.
+void ApplyDmaSetting(int card) {
+  DriverCardOf(card).dmaEnabled = DmaAvailable(card) && DmaModeEnable(card) == CardResult::kOk;
+}
+
+void DownloadAndArm(int card) {
+  ApplySmsMode(card);
+  if (DriverSetup().dmaAvailableAny) ApplyDmaSetting(card);
+  if (ConfigMeasure(card) != CardResult::kOk) return ReportFinalizeError();
+  Sleep(kConfigurationPauseMs);
+  MeasurementSettingsTable(card).armed = true;
+  SetMeasureConfigured(card);
+  RunControlSet(card, RunControl::kArmed);
+}
+
+void DownloadOutputData(int card) {
+  DaData& data = DriverCardOf(card).daData;
+  if (data.buffer.empty() || data.valueCount == DaData::kUnset) return;
+  const std::vector<int32_t> codes = std::exchange(data.buffer, {});
+  const CardResult result = DA_PutData(card, codes, data.frameWords, data.valueCount);
+
+  // Without the values the card would play whatever its memory holds.
+  data.startPending = result == CardResult::kOk || result == CardResult::kAcquisitionNotStarted;
+  if (!data.startPending) ReportFinalizeError();
+}
+
+void FinalizeCard(int card) {
+  ReportUnlessOpen(card);
+  const TInterruptMeasurementSettings& record = MeasurementSettingsTable(card);
+  if (record.armed) return;
+  if (!CardSetup(card).peripheryModule) MeasureConfigPrepare(card);
+  FreezeSettings(card);
+  if (!record.online && !record.realtime && !record.outputUse) return;
+  if (!IsMeasureConfigured(card)) DownloadAndArm(card);
+  DownloadOutputData(card);
+}
+
+}  // namespace
+
+void FinalizeMeasureSettings(const DeviceListBlock& list) {
+  try {
+    for (const DeviceRecord& device : list.Devices()) {
+      if (const std::optional<int> card = CardOfDevice(&device)) {
+        FinalizeCard(*card);
+      } else {
+        ReportDriverError(DriverError::kCardNotOpen);
+      }
+    }
+  } catch (...) {
+    ReportFinalizeError();
+  }
+}
+
+}  // namespace kx9::driver
