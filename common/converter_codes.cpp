@@ -15,23 +15,25 @@ constexpr double kLowestVolts = -10.0;
 // and dividing by the span keeps a voltage that lies half-way between two codes exactly there.
 int32_t Steps(double volts, int bits) { return RoundToInt(volts * (1 << bits) / kSpanVolts); }
 
-float OffsetCodeToVolts(uint32_t code, int bits) {
-  return static_cast<float>(code * kSpanVolts / (1 << bits) + kLowestVolts);
-}
-
 uint32_t VoltsToOffsetCode(float volts, int bits) {
-  return std::clamp(Steps(volts - kLowestVolts, bits), 0, (1 << bits) - 1);
+  return std::clamp(ValueToUnlimitedCode(volts, bits), 0, (1 << bits) - 1);
 }
 
 }  // namespace
 
-float CodeToVolts12(uint32_t code) { return OffsetCodeToVolts(code, 12); }
+float CodeToVolts12(uint32_t code) { return UnlimitedCodeToValue(code, 12); }
 
 uint32_t VoltsToCode12(float volts) { return VoltsToOffsetCode(volts, 12); }
 
-float CodeToVolts16(uint32_t code) { return OffsetCodeToVolts(code, 16); }
+float CodeToVolts16(uint32_t code) { return UnlimitedCodeToValue(code, 16); }
 
 uint32_t VoltsToCode16(float volts) { return VoltsToOffsetCode(volts, 16); }
+
+float UnlimitedCodeToValue(int64_t code, int bits) {
+  return static_cast<float>(code * kSpanVolts / (1 << bits) + kLowestVolts);
+}
+
+int32_t ValueToUnlimitedCode(float value, int bits) { return Steps(value - kLowestVolts, bits); }
 
 int32_t VoltsToCode20(float volts) { return std::min(Steps(volts, 20), kHighestCode20); }
 

@@ -17,6 +17,10 @@ uint32_t VoltsToCode12(float volts);
 float CodeToVolts16(uint32_t code);
 uint32_t VoltsToCode16(float volts);
 
+// The same scales continued beyond both ends, for values that are no voltages.
+float UnlimitedCodeToValue(int64_t code, int bits);
+int32_t ValueToUnlimitedCode(float value, int bits);
+
 // Two's complement: 0 is 0 V. Only the clamped form has a lower limit, so it is the one to use for
 // a voltage that comes from outside.
 int32_t VoltsToCode20(float volts);

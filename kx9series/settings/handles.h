@@ -23,6 +23,13 @@ inline constexpr int kOutputHandleCount = std::size(kOutputHandleNames);
 constexpr InputKind InputKindOfHandle(int index) { return static_cast<InputKind>(index + 1); }
 constexpr OutputKind OutputKindOfHandle(int index) { return static_cast<OutputKind>(index + 1); }
 
+consteval std::string_view HandleName(InputKind kind) {
+  return kInputHandleNames[static_cast<int>(kind) - 1];
+}
+consteval std::string_view HandleName(OutputKind kind) {
+  return kOutputHandleNames[static_cast<int>(kind) - 1];
+}
+
 // A name's position in its list, whatever its letter case. An unknown name counts as the first.
 int InputHandleIndex(std::string_view name);
 int OutputHandleIndex(std::string_view name);
