@@ -6,7 +6,10 @@
 
 #include "common/guard.h"
 #include "kx9series/card/card_table.h"
+#include "kx9series/config/opening.h"
+#include "kx9series/gpi/variables/catalogue.h"
 #include "kx9series/host/messages.h"
+#include "kx9series/settings/dialog_model.h"
 #include "kx9series/settings/tables.h"
 
 namespace kx9::driver {
@@ -16,26 +19,34 @@ enum class CallBackCode : uint32_t {
   kLoad = 0x10,
   kUnload = 0x11,
   kDescribe = 0x20,
+  kNameItem = 0x30,
+  kDescribeItem = 0x40,
 };
-
-constexpr uint32_t kCatalogueItemCount = 98;
 
 void LoadDriver() {
   RegisterMessageFile();
+  ResetConfigurationOpenCount();
   InitLoadDefaults();
 }
 
 void UnloadDriver() {
   ReleaseMessageFile();
+  HardwareDialogModel() = {};
   CloseAllCards();
 }
 
-void Dispatch(CallBackCode code, [[maybe_unused]] uint32_t index, void* data) {
+void Dispatch(CallBackCode code, uint32_t index, void* data) {
   switch (code) {
     case CallBackCode::kLoad: return LoadDriver();
     case CallBackCode::kUnload: return UnloadDriver();
     case CallBackCode::kDescribe:
-      if (data) DescribeDriver(*static_cast<DriverDescriptionRecord*>(data), kCatalogueItemCount);
+      if (data) DescribeDriver(*static_cast<DriverDescriptionRecord*>(data), CatalogueItemCount());
+      return;
+    case CallBackCode::kNameItem:
+      if (data) NameCatalogueItem(index, *static_cast<CatalogueItem*>(data));
+      return;
+    case CallBackCode::kDescribeItem:
+      if (data) DescribeCatalogueItem(index, data);
       return;
   }
 }
