@@ -8,7 +8,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kLooksBeforeHurrying = 32;
-constexpr Clock::Duration kLook = 1us;
 constexpr Clock::Duration kHurriedLook = 10ms;
 
 }  // namespace
@@ -34,7 +33,7 @@ void WINAPI Clock::OnSleep(DWORD milliseconds) {
 
 DWORD WINAPI Clock::OnGetTickCount() {
   Clock& clock = Instance();
-  clock.now_ += ++clock.idleLooks_ > kLooksBeforeHurrying ? kHurriedLook : kLook;
+  if (++clock.idleLooks_ > kLooksBeforeHurrying) clock.now_ += kHurriedLook;
   return clock.firstTick_ + clock.Milliseconds();
 }
 

@@ -10,7 +10,7 @@
 
 namespace kx9::sim {
 
-// Time passes by sleeping and by `Advance`. Looking at the clock takes next to none, until somebody
+// Time passes by sleeping and by `Advance`. Looking at the clock takes none, until somebody
 // keeps looking while nothing happens: then it runs fast, so that a poll soon reaches its limit.
 class Clock : public Sole<Clock> {
  public:

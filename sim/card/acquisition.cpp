@@ -1,0 +1,118 @@
+#include "sim/card/acquisition.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+#include "common/bits.h"
+
+namespace kx9::sim {
+namespace {
+
+// The words of a group's descriptor.
+constexpr size_t kGainWord = 0;
+constexpr size_t kChannelWord = 1;
+constexpr size_t kBufferSize = 3;
+
+constexpr BitField kChannel{.shift = 0, .width = 16};
+constexpr BitField kDigitalKind{.shift = 20, .width = 2};
+constexpr int kCounterBit = 22;
+
+// By digital kind: bits, bytes and words of a 16-bit port.
+constexpr int kChannelsPerPort[] = {0, 16, 2, 1};
+
+constexpr int kOverrunBit = 21;
+constexpr int kHalfFullBit = 22;
+constexpr int kActiveBit = 23;
+
+}  // namespace
+
+int Acquisition::WordsPerScan() const {
+  return std::accumulate(blockWords_.begin(), blockWords_.end(), 0);
+}
+
+// Every group is one word of the scan, so a count of two words needs its group twice.
+void Acquisition::AddGroup(Form form, const Words& descriptor) {
+  if (form != Form::kA && !model_.IsTervano()) {
+    breaches_.Report("only TERVANO cards know groups of the second and third form");
+  }
+  const Source source = SourceOf(form, descriptor[kGainWord], descriptor[kChannelWord]);
+  if (secondHalfDue_) {
+    secondHalfDue_ = false;
+    if (source.kind != Source::Kind::kCounter || source.number != sources_.back().number) {
+      breaches_.Report("the group of counter ", sources_.back().number, " was sent only once");
+    }
+  } else {
+    secondHalfDue_ = frontEnd_.WordsPerValue(source.kind) == 2;
+    sources_.push_back(source);
+  }
+  ++blockWords_[BlockOf(form)];
+  LimitCapacity(descriptor[kBufferSize]);
+}
+
+// A digital group delivers the whole port in which its channel lies.
+Source Acquisition::SourceOf(Form form, Word gainWord, Word channelWord) const {
+  const int channel = kChannel.Of(channelWord);
+  if (TestBit(channelWord, kCounterBit)) return {Source::Kind::kCounter, channel};
+  if (const int kind = kDigitalKind.Of(channelWord); kind != 0) {
+    return {Source::Kind::kPort, model_.IsTervano() ? channel / kChannelsPerPort[kind] : 0};
+  }
+  const Converter converter = form == Form::kB ? Converter::kB : Converter::kA;
+  return {Source::Kind::kAnalog, frontEnd_.InputOf(converter, channel), gainWord};
+}
+
+Acquisition::Block Acquisition::BlockOf(Form form) const {
+  switch (form) {
+    case Form::kA: return blockWords_[kB1] == 0 ? kA1 : kA2;
+    case Form::kB: return blockWords_[kA2] == 0 ? kB1 : kB2;
+    default: return kA1;
+  }
+}
+
+void Acquisition::SetDivider(Word divider, Word prescalerBits) {
+  const int halvings = std::popcount(static_cast<uint32_t>(prescalerBits));
+  SetRate(std::ldexp(model_.ConverterClock() / (divider + 1.0), -halvings));
+}
+
+void Acquisition::Reset() {
+  ScanBuffer::Reset();
+  sources_.clear();
+  blockWords_ = {};
+  secondHalfDue_ = false;
+}
+
+Words Acquisition::Status() {
+  NoteStatusQuery();
+  const Word status =
+      IsRunning() << kActiveBit | IsHalfFull() << kHalfFullBit | HasOverrun() << kOverrunBit;
+  return {status, ToWord(Waiting())};
+}
+
+Words Acquisition::FetchWords(int scans) {
+  Words words;
+  if (sources_.empty()) return words;
+  const int64_t first = Fetch(scans);
+  const int wordsPerScan = WordsPerScan();
+  for (int scan = 0; scan < scans; ++scan) {
+    for (const Source& source : sources_) {
+      frontEnd_.AppendWords(source.kind, frontEnd_.Sample(source, InstantOf(first + scan)), words);
+    }
+    words.resize((scan + 1) * wordsPerScan);
+    const auto b1 = words.end() - wordsPerScan + blockWords_[kA1];
+    const auto a2 = b1 + blockWords_[kB1];
+    std::rotate(b1, a2, a2 + blockWords_[kA2]);
+  }
+  return words;
+}
+
+void Acquisition::FetchValues(std::span<int32_t> values) {
+  const int64_t first = Fetch(values.size() / sources_.size());
+  for (size_t i = 0; i < values.size(); ++i) {
+    const Source& source = sources_[i % sources_.size()];
+    const int32_t value = frontEnd_.Sample(source, InstantOf(first + i / sources_.size()));
+    values[i] = frontEnd_.WordsPerValue(source.kind) == 2 ? value : SignExtend24(value);
+  }
+}
+
+}  // namespace kx9::sim

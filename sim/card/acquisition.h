@@ -1,0 +1,56 @@
+// The block acquisition: measurement groups, and the scans that they make.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "sim/card/command.h"
+#include "sim/card/front_end.h"
+#include "sim/card/scan_buffer.h"
+
+namespace kx9::sim {
+
+class Acquisition : public ScanBuffer {
+ public:
+  // The three commands that add a group: converter A, converter B, and neither.
+  enum class Form { kA, kB, kC };
+
+  Acquisition(const CardModel& model, const FrontEnd& frontEnd, Clock& clock, Breaches& breaches)
+      : ScanBuffer(clock, breaches), model_(model), frontEnd_(frontEnd), breaches_(breaches) {}
+
+  // The values of a scan, in the order in which their groups were added.
+  const std::vector<Source>& Sources() const { return sources_; }
+  int WordsPerScan() const;
+
+  // The kernel's side.
+  void AddGroup(Form form, const Words& descriptor);
+  void SetDivider(Word divider, Word prescalerBits);
+  void Reset();
+  Words Status();
+
+  // Through the host interface: 24-bit words, converter A's before converter B's.
+  Words FetchWords(int scans);
+
+  // By DMA: one finished 32-bit value for each source, in the sources' order.
+  void FetchValues(std::span<int32_t> values);
+
+  bool dmaMode = false;
+
+ private:
+  // In the order in which they fill.
+  enum Block { kA1, kB1, kA2, kB2 };
+
+  Source SourceOf(Form form, Word gainWord, Word channelWord) const;
+  Block BlockOf(Form form) const;
+
+  const CardModel& model_;
+  const FrontEnd& frontEnd_;
+  Breaches& breaches_;
+  std::vector<Source> sources_;
+  std::array<int, 4> blockWords_{};
+  bool secondHalfDue_ = false;
+};
+
+}  // namespace kx9::sim
