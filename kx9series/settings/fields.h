@@ -1,5 +1,4 @@
-// One way to read and write any field of the settings, so that tables can name fields in their
-// rows.
+// One way to read and write any field of the settings, so that a table's row can name a field.
 #pragma once
 
 #include <concepts>
@@ -66,6 +65,7 @@ auto& RecordWith(Member Record::*, const SettingPlace& place) {
   }
 }
 
+// Follows the member pointers from the record inwards.
 template <auto kMember, auto... kInner>
 auto& FieldAt(const SettingPlace& place) {
   return ((RecordWith(kMember, place).*kMember).*....*kInner);

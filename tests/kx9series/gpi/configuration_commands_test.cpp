@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "sim/diadem/diadem.h"
+#include "tests/support/machine_test.h"
 
 namespace kx9::sim {
 namespace {
@@ -10,7 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class ConfigurationCommands : public testing::Test {
+class ConfigurationCommands : public MachineTest {
  protected:
   ConfigurationCommands() { diadem.Load(); }
   void TearDown() override { EXPECT_THAT(diadem.Breaches(), IsEmpty()); }
@@ -35,8 +36,7 @@ class ConfigurationCommands : public testing::Test {
     return diadem.Text(Subject::Board("")).starts_with("DiskDatName=KX9PCI\r\n");
   }
 
-  System system;
-  Diadem diadem{system};
+  Diadem diadem{machine};
   HostMemory typeAnswer{71, '?'};
 };
 
@@ -51,6 +51,17 @@ TEST_F(ConfigurationCommands, OnlyTheOutermostOpeningFillsTheDefaults) {
   diadem.CallBack(0x11, 0, nullptr);
   diadem.CallBack(0x10, 0, nullptr);
   EXPECT_TRUE(OpeningFillsTheDefaults());
+}
+
+TEST_F(ConfigurationCommands, OpeningStartsTheCardsAndGivesThemTheirNames) {
+  const Card& cold = machine.PlugCold(kFenn);
+  machine.Plug(kTervano);
+  diadem.OpenConfiguration();
+  EXPECT_EQ(cold.CurrentStage(), Stage::kKernel);
+
+  diadem.Configure(Subject::Inputs("TERVANO/PCI_1", "Analog_In"), {"PGA=0|0|3|"});
+  EXPECT_EQ(diadem.Get<int32_t>({"PGAGain", 2, 3}), 3);
+  EXPECT_EQ(diadem.Get<int32_t>({"PGAGain", 1, 3}), 0);
 }
 
 TEST_F(ConfigurationCommands, StoredTextSurvivesUnloading) {
