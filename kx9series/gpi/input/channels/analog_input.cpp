@@ -79,8 +79,6 @@ void SetUpAnalogInput(const InputChannel& channel) {
   }
   if (channel.Block().Maskierung == 1) return SetUpLinearisation(channel);
 
-  // The curves of an earlier measurement must not be applied to this one.
-  channel.Measurement().linearised = false;
   channel.SetScaling(RegistryKey().Integer("NoScale") == 1 ? ScalingToConverterCodes(channel.card)
                                                            : ScalingToVolts(channel, setting));
 }

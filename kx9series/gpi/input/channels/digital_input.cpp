@@ -2,19 +2,15 @@
 
 #include "common/bits.h"
 #include "kx9series/card/functions/ttl.h"
+#include "kx9series/gpi/digital_ports.h"
 
 namespace kx9::driver {
 namespace {
 
-int32_t LinesPerChannel(InputKind kind) {
-  if (kind == InputKind::kDigitalBit) return 1;
-  return kind == InputKind::kDigitalByte ? 8 : 16;
-}
-
 bool IsOnCard(const InputChannel& channel) {
   const int32_t ownLines = CardInfo(channel.card).ttlLines.count;
   const int64_t lines = int64_t{ownLines} + CardSetup(channel.card).ttlExtensionLines;
-  if (channel.number < 0 || channel.number > (lines - 1) / LinesPerChannel(channel.kind)) {
+  if (channel.number < 0 || channel.number > (lines - 1) / LineCount(channel.kind)) {
     return false;
   }
   // The Tervano interface reads words from its own whole ports only, not from its extensions.
@@ -23,7 +19,7 @@ bool IsOnCard(const InputChannel& channel) {
 }
 
 void SwitchLinesToInput(const InputChannel& channel) {
-  const int32_t lines = LinesPerChannel(channel.kind);
+  const int32_t lines = LineCount(channel.kind);
   // A line number that does not fit into a DSP word would reach some other line.
   if (channel.number < 0 || channel.number > kDspWordMask / lines) return;
   for (int32_t line = 0; line < lines; ++line) {

@@ -5,6 +5,7 @@
 #include "common/bits.h"
 #include "common/converter_codes.h"
 #include "kx9series/card/functions/ttl.h"
+#include "kx9series/gpi/digital_ports.h"
 #include "kx9series/gpi/input/amplifier.h"
 
 namespace kx9::driver {
@@ -48,11 +49,10 @@ TriggerCondition ConditionOf(const TriggerSettings& trigger, int32_t gainFactor,
 }
 
 void PresetLine(const InputChannel& channel, const TriggerSettings& trigger) {
-  if (!SwitchesLine(trigger)) return;
-  const int32_t linesPerPort = channel.IsOnTervanoInterface() ? 16 : kMaskBits;
+  const std::optional<PortField> line = LocateDigital(channel.card, 1, trigger.Klem);
+  if (!SwitchesLine(trigger) || !line) return;
   TtlSetDirection(channel.card, trigger.Klem, TtlDirection::kOutput);
-  TtlPutBit(channel.card, trigger.Klem / linesPerPort, trigger.Klem % linesPerPort,
-            trigger.StartL != 0);
+  TtlPutBit(channel.card, line->port, line->bits.shift, trigger.StartL != 0);
 }
 
 }  // namespace
