@@ -14,6 +14,9 @@ namespace kx9::driver {
 enum class InputWiring : int32_t { kSingleEnded = 0, kDifferential = 1 };
 enum class OutputsAtEnd : int32_t { kKeepLast = 0, kSwitchOff = 1 };
 
+// The position of "16 Bit" in the width list of a board that offers both.
+inline constexpr int32_t kSecondWidth = 1;
+
 struct TCardConfig {
   ShortString<8> DiskDatName;  // File name of a measurement to disk.
   InputWiring Eingangsart;

@@ -20,9 +20,6 @@ namespace {
 // From this firmware on, the Fenn interface can switch the range of its outputs.
 constexpr int32_t kOutputRangeFirmware = 0x20910;
 
-// The position of "16 Bit" in the width list of a board that offers both.
-constexpr int32_t kSecondWidth = 1;
-
 int32_t TriggerDelayOf(int32_t threshold) {
   constexpr int32_t kDelays[] = {0, 600, 3000, 6000};
   return threshold >= 0 && threshold < std::ssize(kDelays) ? kDelays[threshold] : 0;

@@ -64,7 +64,8 @@ Scaling ScalingToVolts(const InputChannel& channel, const AmplifierSetting& sett
 }  // namespace
 
 bool Uses16BitInputs(int card) {
-  return CardInfo(card).analogInputs.width == kWidth16Bit || CardConfigTable(card).ADConv == 1;
+  return CardInfo(card).analogInputs.width == kWidth16Bit ||
+         CardConfigTable(card).ADConv == kSecondWidth;
 }
 
 void SetUpAnalogInput(const InputChannel& channel) {
