@@ -165,6 +165,22 @@ TEST(OnlineTriggers, TheChainGoesOutWithALastAnalogChannelAndLeavesOutMereSwitch
   EXPECT_THAT(rig.SetUp().card.Log(kLoadChain), IsEmpty());
 }
 
+TEST(OnlineTriggers, ACardIsNeverGivenAnotherCardsTriggers) {
+  const Lines trigger = {"ActTrig=1", "StaAkt=1|1|", "StaAbSta=1|1|"};
+  OnlineRig rig(
+      {.channels = {{kAnalog, 0, 2}, {kAnalog, 1, 2}, {kAnalog, 0, 1}}, .settings = trigger});
+  const Card& other = rig.machine.Plug(kFenn);
+  rig.diadem.AddDevice("fennPCI/HS_1");
+  rig.diadem.OpenConfiguration();
+  rig.diadem.Configure(Subject::Inputs("fennPCI/HS_1", kAnalog), trigger);
+
+  EXPECT_THAT(rig.SetUp().diadem.Errors(), IsEmpty());
+  EXPECT_THAT(rig.card.Log(kLoadChain),
+              ElementsAre(Sent(kLoadChain, {1, 1, kFirstHandle, 0, 0, 0, 0xF80000})));
+  EXPECT_THAT(other.Log(kOnlineBegin), SizeIs(2));
+  EXPECT_THAT(other.Log(kSampleClock), SizeIs(1));
+}
+
 TEST(OnlineTriggers, ATriggersLineIsPresetAndKeepsItsNeighbours) {
   const struct {
     CardModel model;
