@@ -73,6 +73,7 @@ inline constexpr CardModel kTervano{.label = "Tervano",
 // A 50 MHz clock, and counts that travel as two words.
 inline constexpr CardModel kNewerBoard{.label = "NewerBoard",
                                        .name = "fennPCI/16/20",
+                                       .extensions = CardModel::kCounters32Bit,
                                        .model = 45,
                                        .boardType = CardModel::kNewerBoard,
                                        .firmware = 0x150600};
