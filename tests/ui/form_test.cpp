@@ -268,6 +268,29 @@ TEST_F(FormTest, IsModalOverTheHostAndLeavesNoWindowBehind) {
   DestroyWindow(host);
 }
 
+TEST_F(FormTest, FreesItsDrawingObjects) {
+  const auto countObjects = [] {
+    int count = 0;
+    for (uintptr_t slot = 1; slot <= 0xFFFF; ++slot) {
+      count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
+    }
+    return count;
+  };
+  const sim::Script paint = [](Window& window) {
+    window.Reach("Icon");
+    EXPECT_TRUE(window.ShowsColour("Icon", kWhite));
+  };
+  Use(paint);  // Windows keeps a few objects of its own from the first time on.
+  const int before = countObjects();
+  {
+    Canvas canvas({10, 10});
+    canvas.Line({0, 0}, {9, 9}, {});
+    ASSERT_GT(countObjects(), before);
+  }
+  Use(paint);
+  EXPECT_LE(countObjects(), before);
+}
+
 TEST_F(FormTest, PromptsAnswerWhatTheUserConfirms) {
   const std::string file = system_.hostFolder.Write("curve.txt", "1");
   Texts answers;

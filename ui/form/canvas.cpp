@@ -1,6 +1,7 @@
 #include "ui/form/canvas.h"
 
 #include <utility>
+#include <vector>
 
 namespace kx9::ui {
 namespace {
@@ -39,14 +40,12 @@ COLORREF Canvas::Pixel(POINT point) const {
   return GetPixel(context_.get(), point.x, point.y);
 }
 
-void Canvas::Line(POINT from, POINT to, const Pen& pen) {
-  // Most steps of a dense curve stay on their pixel.
-  if (from.x == to.x && from.y == to.y) return;
+void Canvas::Lines(std::span<const POINT> ends, const Pen& pen) {
   const Gdi<HPEN> handle(CreatePen(static_cast<int>(pen.style), pen.width, pen.colour));
   const Selection bitmap(context_.get(), bitmap_.get());
   const Selection selectedPen(context_.get(), handle.get());
-  MoveToEx(context_.get(), from.x, from.y, nullptr);
-  LineTo(context_.get(), to.x, to.y);
+  const std::vector<DWORD> pointsPerLine(ends.size() / 2, 2);
+  PolyPolyline(context_.get(), ends.data(), pointsPerLine.data(), pointsPerLine.size());
 }
 
 void Canvas::Fill(const RECT& area, COLORREF colour) {

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,7 +46,9 @@ class Canvas {
   COLORREF Pixel(POINT point) const;
 
   // As always in Windows, the end point is left out.
-  void Line(POINT from, POINT to, const Pen& pen);
+  void Line(POINT from, POINT to, const Pen& pen) { Lines(std::array{from, to}, pen); }
+  // A line of its own for each pair of points.
+  void Lines(std::span<const POINT> ends, const Pen& pen);
   void Fill(const RECT& area, COLORREF colour);
   // Makes the whole canvas white, with a black outline.
   void Clear();

@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/form/gdi.h"
-
 namespace kx9::ui {
 
 enum class Kind {
@@ -198,7 +196,6 @@ struct FormDescription {
   Margins margins = {10, 10, 10, 10};
   SIZE minimumSize = {};
   Frame frame = Frame::kDialog;
-  std::string fontFace = Font::kDialogFace;
   std::string helpFile;
 };
 

@@ -34,7 +34,7 @@ class Form {
   // Returns when the form is closed. The host's windows take no input meanwhile. The system menu
   // closes the form without a handler, and so does Escape when there is no cancel button.
   void ShowModal();
-  // Returns at once.
+  // Returns at once. For a form that only displays, since nothing serves its keys.
   void Show();
   void Close();
 

@@ -2,13 +2,14 @@
 
 namespace kx9::ui {
 
-Font::Font(const std::string& face, int points, int weight)
+Font::Font(const std::string& face, int points, int weight, BYTE pitch)
     : context_(CreateCompatibleDC(nullptr)) {
   constexpr int kPointsPerInch = 72;
   LOGFONTA font = {
       .lfHeight = -MulDiv(points, GetDeviceCaps(context_.get(), LOGPIXELSY), kPointsPerInch),
       .lfWeight = weight,
       .lfCharSet = ANSI_CHARSET,
+      .lfPitchAndFamily = pitch,
   };
   face.copy(font.lfFaceName, LF_FACESIZE - 1);
   font_.reset(CreateFontIndirectA(&font));

@@ -34,10 +34,11 @@ class Selection {
 
 class Font {
  public:
-  static constexpr char kDialogFace[] = "Tahoma";
+  static constexpr char kDialogFace[] = "MS Sans Serif";
   static constexpr int kDialogPoints = 8;
 
-  explicit Font(const std::string& face, int points = kDialogPoints, int weight = FW_NORMAL);
+  explicit Font(const std::string& face, int points = kDialogPoints, int weight = FW_NORMAL,
+                BYTE pitch = DEFAULT_PITCH);
 
   HFONT Handle() const { return font_.get(); }
 

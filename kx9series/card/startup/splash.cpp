@@ -21,7 +21,6 @@ ui::FormDescription Description() {
                     .Spacing(0, 0),
       .margins = {},
       .frame = Frame::kNone,
-      .fontFace = "MS Sans Serif",
   };
 }
 

@@ -66,9 +66,9 @@ const Handler& HandlerOf(const Control& control) {
 FormWindow::FormWindow(const FormDescription& description, Control& root)
     : description_(description),
       root_(root),
-      plainFont_(description.fontFace),
-      boldFont_(description.fontFace, Font::kDialogPoints, FW_BOLD),
-      fixedFont_("Courier New") {
+      plainFont_(Font::kDialogFace),
+      boldFont_(Font::kDialogFace, Font::kDialogPoints, FW_BOLD),
+      fixedFont_("Courier New", Font::kDialogPoints, FW_NORMAL, FIXED_PITCH) {
   InitCommonControls();
 }
 
