@@ -42,8 +42,8 @@ void DrawLogo(Canvas& canvas) {
     return;
   }
   DrawSamples(canvas, {width / 2, height / 3}, width * 2 / 3, height / 5);
-  DrawCentred(canvas, height * 3 / 5, "KX9", Font(Font::kDialogFace, 26, FW_BOLD), kWhite);
-  DrawCentred(canvas, height * 5 / 6, "Messen und Regeln", Font(Font::kDialogFace, 9), kWave);
+  DrawCentred(canvas, height * 3 / 5, "KX9", Font("Tahoma", 26, FW_BOLD), kWhite);
+  DrawCentred(canvas, height * 5 / 6, "Messen und Regeln", Font("Tahoma", 9), kWave);
 }
 
 }  // namespace kx9::ui
