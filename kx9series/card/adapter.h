@@ -88,6 +88,9 @@ class TDSP56301_PCIAdapter final : public TAdapter {
   // Waits until the DSP has taken every word and has none to give; surplus words are dropped.
   Status Settle();
 
+  // A wait outside the adapter has run out; the next lock drops what the DSP answers late.
+  void NoteAnswerOverdue() { answerOverdue_ = true; }
+
   // Afterwards the DSP waits in its bootstrap.
   Status HostReset();
 

@@ -11,11 +11,11 @@ namespace {
 constexpr size_t kClearedKinds = 8;
 constexpr size_t kClearedChannels = 64;
 
-std::array<CardState, kCardCount> cards;
-
 }  // namespace
 
-CardState& Card(int card) { return cards.at(card); }
+std::array<CardState, kCardCount> cardStates;
+
+CardState& Card(int card) { return cardStates.at(card); }
 
 void ClearLastValues(int card) {
   for (auto& row : std::span(Card(card).lastValues).first(kClearedKinds)) {
@@ -36,7 +36,7 @@ Status InitCardSettings(int card) {
 }
 
 void CloseAllCards() {
-  for (CardState& card : cards) card.adapter.reset();
+  for (CardState& card : cardStates) card.adapter.reset();
 }
 
 int GetCardNumberForMap(int card) {

@@ -27,6 +27,9 @@ struct CardState {
   std::unique_ptr<TDSP56301_PCIAdapter> adapter;  // From the first `CardOpen` to `CloseAllCards`.
 };
 
+// Only for the interrupt-time routines, which may not call the functions below.
+extern std::array<CardState, kCardCount> cardStates;
+
 constexpr bool IsCardNumber(int card) { return card >= 0 && card < kCardCount; }
 
 // These throw `std::out_of_range` for a number that is no card's.

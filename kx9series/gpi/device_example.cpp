@@ -13,6 +13,7 @@
 #include "kx9series/gpi/measurement/finalize.h"
 #include "kx9series/gpi/measurement/start.h"
 #include "kx9series/gpi/measurement/transfer.h"
+#include "kx9series/gpi/output/commands.h"
 
 namespace kx9::driver {
 namespace {
@@ -57,14 +58,16 @@ void Dispatch(DeviceCommand command, void* data) {
     case DeviceCommand::kInitBoards: return InitBoards(static_cast<HostContext*>(data));
     case DeviceCommand::kInitDevices: return Run(InitDevices, data);
     case DeviceCommand::kInitInputChannels: return Run(InitInputChannels, data);
+    case DeviceCommand::kInitOutputChannels: return Run(InitOutputChannels, data);
     case DeviceCommand::kFinalizeMeasureSettings: return Run(FinalizeMeasureSettings, data);
     case DeviceCommand::kMeasureControl: return Run(MeasureControl, data);
     case DeviceCommand::kTransferInputValues: return Run(TransferInputValues, data);
+    case DeviceCommand::kTransferOutputValues: return Run(TransferOutputValues, data);
     case DeviceCommand::kSignalMeasureEnd: return Run(SignalMeasureEnd, data);
     case DeviceCommand::kDeviceMeasureStop: return Run(DeviceMeasureStop, data);
+    case DeviceCommand::kResetOutputChannels: return Run(ResetOutputChannels, data);
     case DeviceCommand::kEndInputChannels: return Run(EndInputChannels, data);
     case DeviceCommand::kCloseDevices: return Run(CloseDevices, data);
-    default: break;
   }
 }
 

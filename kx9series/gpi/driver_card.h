@@ -2,11 +2,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "common/bits.h"
 #include "kx9series/host/devices.h"
 #include "kx9series/settings/channel_table.h"
+#include "kx9series/signals/number_table.h"
 
 namespace kx9::driver {
 
@@ -43,6 +46,24 @@ struct DaData {
   bool startPending = false;    // The card has them, but has not begun to play.
 };
 
+// The signal of one channel of the card's output stream.
+struct Generator {
+  std::vector<int32_t> codes;
+  bool fromFile = false;
+  bool repeat = true;
+  size_t position = 0;  // Of a file: the first value that the card has not been given.
+};
+
+// What a PWM output was last told, so that it is not told again.
+struct PwmOutput {
+  static constexpr double kNoFrequency = -1.0;
+  static constexpr double kNoDuty = 4'294'967'295.0;
+
+  double lastFrequency = 0;
+  double lastDuty = 0;
+  double fixedPercent = 0;  // The pulse width while the frequency is modulated.
+};
+
 struct DriverCard {
   // Input set-up.
   CardAcquisitionFlags acquisitionFlags;
@@ -63,12 +84,24 @@ struct DriverCard {
   // Outputs.
   std::array<uint32_t, 8> outputKindCounts{};  // By kind - 1.
   DaData daData;
+  std::vector<Generator> generators;
+  ChannelTable<PwmOutput> pwmOutputs;
 
   // The bits of the single-precision value that the channel's curve gives for a converter value.
-  int32_t Linearise(int32_t channel, int32_t value) const;
+  int32_t Linearise(int32_t channel, int32_t value) const {
+    constexpr BitField kCode12{.shift = 8, .width = 12};
+    constexpr int32_t kSignBit12 = 0x800;
+
+    if (channel < 0 || channel >= kChannelEntries) return 0;
+    const size_t index = channel * kNumberTableStride + (kCode12.Of(value) ^ kSignBit12);
+    return index < curveTables.size() ? std::bit_cast<int32_t>(curveTables[index]) : 0;
+  }
 };
 
+// Reached without a call, because the interrupt-time routines read it.
+inline std::array<DriverCard, kHostCardCount> driverCards;
+
 // `card` must be below `kHostCardCount`.
-DriverCard& DriverCardOf(int card);
+inline DriverCard& DriverCardOf(int card) { return driverCards.at(card); }
 
 }  // namespace kx9::driver

@@ -27,6 +27,10 @@ struct [[gnu::packed]] DriverMemoryBlock {
   void* hostArray;  // Of a measurement to disk; null when there is none.
   uint32_t hostArrayCount;
   std::byte unused40[12];
+
+  int32_t LimitDaCode(int32_t code) const {
+    return code > highestDaCode ? highestDaCode : code < lowestDaCode ? lowestDaCode : code;
+  }
 };
 static_assert(offsetof(DriverMemoryBlock, card) == 0x28);
 static_assert(offsetof(DriverMemoryBlock, lowestDaCode) == 0x30);

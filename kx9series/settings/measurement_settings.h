@@ -10,6 +10,9 @@ namespace kx9::driver {
 enum class InputVoltRange : int32_t { kBipolar10 = 0, kUnipolar10 = 1, kBipolar5 = 2 };
 enum class OutputVoltRange : int32_t { kBipolar10 = 0, kUnipolar10 = 1 };
 
+// DIAdem gives a pulse width of -100 to +100 percent as a value from 0 to this.
+inline constexpr int32_t kPwmFullScale = 200;
+
 struct TInterruptMeasurementSettings {
   bool armed;       // The configuration is downloaded, and finalising leaves the record alone.
   bool online;      // The card acquires input values.
@@ -26,9 +29,8 @@ struct TInterruptMeasurementSettings {
 
   ChannelTable<bool> incrementalEncoder;  // The counter's value has a sign.
   ChannelTable<bool> pwmFrequencyMode;
-  ChannelTable<int32_t>
-      pwmDivider;  // The period in clock ticks; in frequency mode the duty factor.
-  ChannelTable<int32_t> pwmFrequencyWord;
+  // The period in clock ticks; in frequency mode the pulse width in percent.
+  ChannelTable<int32_t> pwmDivider;
 };
 
 // In static storage and reached without a call, because the interrupt-time routines read it.

@@ -6,6 +6,7 @@
 #include "kx9series/card/startup/card_open.h"
 #include "kx9series/card/startup/program_load.h"
 #include "kx9series/gpi/driver_card.h"
+#include "kx9series/gpi/interrupt/routines.h"
 #include "kx9series/host/errors.h"
 #include "kx9series/settings/measurement_settings.h"
 
@@ -22,6 +23,7 @@ void ForgetLastMeasurement(int card) {
   state.boardChannelLimit = -1;
   state.collected = {};
   state.daData = {};
+  state.generators.clear();
 
   // A card whose last measurement was broken off would count as running, and never be started.
   CardSettings(card).runState = RunState::kIdle;
@@ -41,7 +43,7 @@ void RestartIfStuck(int card) {
 
 }  // namespace
 
-void InitBoards([[maybe_unused]] HostContext* context) {
+void InitBoards(HostContext* context) {
   ClearDriverError();
   for (int card = 0; card < kHostCardCount; ++card) {
     ForgetLastMeasurement(card);
@@ -49,6 +51,7 @@ void InitBoards([[maybe_unused]] HostContext* context) {
     RestartIfStuck(card);
     RunControlSet(card, RunControl::kKernelLoaded);
   }
+  LockInterruptCode(context);
 }
 
 }  // namespace kx9::driver

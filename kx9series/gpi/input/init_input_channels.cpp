@@ -8,6 +8,7 @@
 #include "kx9series/gpi/input/group/group_checks.h"
 #include "kx9series/gpi/input/group/group_setup.h"
 #include "kx9series/gpi/input/input_channel.h"
+#include "kx9series/gpi/interrupt/routines.h"
 #include "kx9series/settings/dialog_model.h"
 #include "kx9series/settings/handles.h"
 
@@ -34,6 +35,7 @@ void SetUpMode(InputGroup& group) {
   switch (group.mode) {
     case GroupMode::kSingleValues:
       if (HardwareDialogModel().interruptMeasurement) group.mode = GroupMode::kInterrupt;
+      group.interruptRoutine = reinterpret_cast<const void*>(&IntrInputValueGet);
       break;
     case GroupMode::kBuffered:
       if (CheckChannelGroup(group)) InputGroupSetupB(group);

@@ -1,0 +1,53 @@
+// One channel of an output group while it is being set up.
+#pragma once
+
+#include <cstdint>
+
+#include "common/bits.h"
+#include "kx9series/card/card_table.h"
+#include "kx9series/card/functions/dsp_parameters.h"
+#include "kx9series/host/errors.h"
+#include "kx9series/host/groups.h"
+#include "kx9series/host/services.h"
+#include "kx9series/settings/output_settings.h"
+
+namespace kx9::driver {
+
+// How the card's digital extension word names a module with outputs.
+struct OutputModule {
+  BitField field;
+  int32_t code;
+};
+
+inline constexpr OutputModule kAnalogModule{{.shift = 0, .width = 3}, 1};
+inline constexpr OutputModule kPwmModule{{.shift = 0, .width = 3}, 5};
+inline constexpr OutputModule kRelayModule{{.shift = 0, .width = 8}, 8};
+inline constexpr int32_t kModuleOutputs = 8;
+
+struct OutputChannel {
+  const OutputGroup& group;
+  int32_t position;
+  int card;
+  int32_t number;
+  TBlockOutputChannel& settings;
+
+  void SetScaling(const Scaling& scaling = {}) const {
+    HostSetOutputScaling(WithListContext(group), position, scaling);
+  }
+
+  // Only the Tervano interface has a slot for a module, and only it is asked.
+  bool HasModule(OutputModule module) const {
+    return CardSettings(card).IsTervanoInterface() &&
+           module.field.Of(DspParamRead(card, parameter::kDigitalExtension).value_or(0)) ==
+               module.code;
+  }
+
+  // Reports a channel that is none of the card's `count` outputs of its kind.
+  bool CheckAmong(int32_t count) const {
+    const bool exists = number >= 0 && number < count;
+    if (!exists) ReportDriverError(DriverError::kOutputOutOfRange);
+    return exists;
+  }
+};
+
+}  // namespace kx9::driver
