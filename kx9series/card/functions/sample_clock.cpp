@@ -72,7 +72,7 @@ std::optional<SampleClock> SampleClockSet(int card, double rate) {
   settings.sampleRate = kRateAfterFailure;
 
   const auto clock = ClockFor(settings.converterClock, rate);
-  if (!clock) return std::nullopt;
+  if (!clock || !IsDividerWord(clock->dividerWord)) return std::nullopt;
   const auto words = Words(clock->dividerWord, Bit(clock->halvings) - 1);
   if (!SendForAnswer(card, command::kSampleClock, words)) return std::nullopt;
   settings.sampleRate = rate;

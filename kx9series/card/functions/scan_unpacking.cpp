@@ -16,6 +16,10 @@ struct Column {
   int32_t valueStride;
   int32_t scans;
 
+  Column Moved(int32_t byWords, int32_t byValues) const {
+    return {words + byWords, wordStride, values + byValues, valueStride, scans};
+  }
+
   template <typename Decode>
   void Unpack(Decode decode) const {
 #pragma GCC unroll 4
@@ -24,6 +28,19 @@ struct Column {
     }
   }
 };
+
+// Cuts the block into strips of scans that stay in the processor's cache from channel to channel.
+template <typename Unpack>
+void ForEachStrip(const Column& block, Unpack unpack) {
+  constexpr int32_t kStripWords = 2048;
+  constexpr int32_t kFewestScans = 8;
+  const int32_t stripScans = std::max(kStripWords / block.wordStride, kFewestScans);
+  for (int32_t scan = 0; scan < block.scans; scan += stripScans) {
+    Column strip = block.Moved(scan * block.wordStride, scan * block.valueStride);
+    strip.scans = std::min(stripScans, block.scans - scan);
+    unpack(strip);
+  }
+}
 
 void UnpackColumn(Column column, ValueForm form) {
   switch (form) {
@@ -53,25 +70,26 @@ void UnpackValues(std::span<const DspWord> words, int32_t stride, std::span<cons
     std::copy_n(words.begin(), stride * scans, values.begin());
     return;
   }
-  Column column{words.data(), stride, values.data(), valuesPerScan, scans};
-  for (const ValueForm form : forms) {
-    UnpackColumn(column, form);
-    column.words += WordCount(form);
-    ++column.values;
-  }
+  ForEachStrip({words.data(), stride, values.data(), valuesPerScan, scans}, [&](Column column) {
+    for (const ValueForm form : forms) {
+      UnpackColumn(column, form);
+      column = column.Moved(WordCount(form), 1);
+    }
+  });
 }
 
 void UnpackFourBlocks(std::span<const DspWord> words, int32_t stride, const ScanLayout& layout,
                       int32_t scans, std::span<int32_t> values) {
-  std::copy_n(words.begin(), stride * scans, values.begin());
-  const auto move = [&](int32_t from, int32_t to, int32_t count) {
-    for (int32_t word = 0; word < count; ++word) {
-      UnpackColumn({&words[from + word], stride, &values[to + word], stride, scans},
-                   ValueForm::kOneWord);
-    }
-  };
-  move(layout.a1 + layout.a2, layout.a1, layout.b1);
-  move(layout.a1, layout.a1 + layout.b1, layout.a2);
+  ForEachStrip({words.data(), stride, values.data(), stride, scans}, [&](Column first) {
+    const auto move = [&](int32_t from, int32_t to, int32_t count) {
+      for (int32_t word = 0; word < count; ++word) {
+        UnpackColumn(first.Moved(from + word, to + word), ValueForm::kOneWord);
+      }
+    };
+    std::copy_n(first.words, stride * first.scans, first.values);
+    move(layout.a1 + layout.a2, layout.a1, layout.b1);
+    move(layout.a1, layout.a1 + layout.b1, layout.a2);
+  });
 }
 
 }  // namespace kx9::driver
