@@ -22,6 +22,7 @@ constexpr int kCounterBit = 22;
 // By digital kind: bits, bytes and words of a 16-bit port.
 constexpr int kChannelsPerPort[] = {0, 16, 2, 1};
 
+constexpr int kInvalidBit = 20;
 constexpr int kOverrunBit = 21;
 constexpr int kHalfFullBit = 22;
 constexpr int kActiveBit = 23;
@@ -84,8 +85,10 @@ void Acquisition::Reset() {
 
 Words Acquisition::Status() {
   NoteStatusQuery();
-  const Word status =
-      IsRunning() << kActiveBit | IsHalfFull() << kHalfFullBit | HasOverrun() << kOverrunBit;
+  // Scans that were overwritten also make the values invalid, which is all that a host learns of a
+  // ring buffer.
+  const Word status = IsRunning() << kActiveBit | IsHalfFull() << kHalfFullBit |
+                      HasOverrun() << kOverrunBit | HasOverrun() << kInvalidBit;
   return {status, ToWord(Waiting())};
 }
 

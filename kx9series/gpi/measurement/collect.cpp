@@ -25,22 +25,25 @@ constexpr char kNotActiveText[] = "Messung ist nicht aktiv";
 // What came of one look at a stream, and so of the whole collection.
 enum class Outcome { kGoesOn, kComplete, kOverrun, kNotActive, kFileFailed };
 
+// What is fetched after an overrun would follow a gap. In a ring buffer the overrun bit means
+// nothing, and the card says instead that its values are no longer valid.
+template <typename Take>
+Outcome Poll(const InputStream& stream, Take take) {
+  const std::optional<MeasureStatusRecord> status = stream.Status();
+  if (!status) return Outcome::kNotActive;
+  if (status->overrun || !status->valid) return Outcome::kOverrun;
+  const Outcome outcome = take(*status);
+  return status->active || outcome == Outcome::kFileFailed ? outcome : Outcome::kNotActive;
+}
+
 // Runs a stream until `take`, which gets each status, or the card or DIAdem puts an end to it.
 template <typename Take>
 Outcome RunStream(const InputStream& stream, HostContext* context, Take take) {
   stream.Start();
-  Outcome outcome = Outcome::kGoesOn;
-  while (outcome == Outcome::kGoesOn) {
-    const std::optional<MeasureStatusRecord> status = stream.Status();
-    outcome = status ? take(*status) : Outcome::kNotActive;
-    if (status && outcome != Outcome::kFileFailed) {
-      if (!status->active) outcome = Outcome::kNotActive;
-      if (status->overrun) outcome = Outcome::kOverrun;
-    }
-    if (HostHasEndedMeasurement(context) && outcome == Outcome::kGoesOn) {
-      outcome = Outcome::kComplete;
-    }
-  }
+  Outcome outcome;
+  do {
+    outcome = Poll(stream, take);
+  } while (!HostHasEndedMeasurement(context) && outcome == Outcome::kGoesOn);
   stream.Stop();
   return outcome;
 }
@@ -112,7 +115,7 @@ struct DataFile {
 
 // Nothing when the card fails.
 std::optional<bool> HasBlockForFile(const InputStream& stream, const MeasureStatusRecord& status) {
-  if (!stream.IsAcquisition()) return status.blockReady && !status.overrun;
+  if (!stream.IsAcquisition()) return status.blockReady;
   int32_t available = status.available;
   if (stream.HasScansToDiscard()) {
     if (available <= 2 * kDiscardedScans) return false;

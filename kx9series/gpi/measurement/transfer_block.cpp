@@ -30,7 +30,6 @@ int32_t AcquiredScans(const InputStream& stream) {
   if (!DriverCardOf(stream.card).acquisitionFlags.acquisition.used) return 0;
   const MeasureStatusRecord status = stream.Status().value_or(MeasureStatusRecord{});
   if (!status.valid || !status.active) ReportTrouble(stream);
-  if (status.overrun) ReportDriverError(DriverError::kOverrun);
 
   int32_t scans = std::min(status.available, kMostScansAtOnce);
   if (stream.HasScansToDiscard()) {

@@ -65,7 +65,10 @@ void ChannelLoader::Load(const InputChannel& channel) {
   } else {
     return channel.ReportNamed(DriverError::kKindNotSupported);
   }
-  channel.State().handOverBlockScans = descriptor.HalfBlockSize();
+  // The hand-over waits for this many scans, which the smallest buffer must be able to hold.
+  int32_t& blockScans = contents_[channel.card].blockScans;
+  blockScans = std::min({blockScans, descriptor.HalfBlockSize(), MaxADBufferSizeGet() / 2});
+  channel.State().handOverBlockScans = std::max(blockScans, 1);
   ++channel.KindCount();
 }
 

@@ -32,6 +32,7 @@ class ChannelLoader {
   struct CardContent {
     bool analog = false;
     bool digital = false;
+    int32_t blockScans = INT32_MAX;
   };
 
   // Each answers the descriptor that it made for the channel.
