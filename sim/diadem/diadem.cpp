@@ -31,9 +31,12 @@ uint32_t StartSubCode(Mode mode) {
 
 }  // namespace
 
-Diadem::Diadem(System& system)
-    : system_(system),
-      messages_(ShippedPath(kDriverFolder), breaches_),
+std::string BoardName(std::string_view modelName, int card) {
+  return Concat(modelName.substr(0, 14), "_", card);
+}
+
+Diadem::Diadem(const System& system)
+    : messages_(ShippedPath(kDriverFolder), breaches_),
       services_(system.hostFolder.Path(), breaches_) {}
 
 void Diadem::ClearReports() {
@@ -194,7 +197,7 @@ void Diadem::ControlCommand(uint32_t command, HostChannelGroup& group, uint32_t 
 }
 
 std::string Diadem::DataFilePath(std::string_view name) const {
-  return system_.hostFolder.Path(Concat(name, ".I32"));
+  return Concat(services_.dataFolder, name, ".I32");
 }
 
 std::vector<int32_t> Diadem::DataFileValues(std::string_view name) const {

@@ -26,6 +26,9 @@
 
 namespace kx9::sim {
 
+// The name under which the driver lists a card.
+std::string BoardName(std::string_view modelName, int card);
+
 // What a configuration text is about.
 struct Subject {
   int32_t kind;
@@ -51,7 +54,7 @@ struct Variable {
 class Diadem {
  public:
   // Measured-data files go into the system's host folder.
-  explicit Diadem(System& system);
+  explicit Diadem(const System& system);
   ~Diadem() { Unload(); }
 
   MessageServices& Messages() { return messages_; }
@@ -132,7 +135,6 @@ class Diadem {
   void ControlCommand(uint32_t command, HostChannelGroup& group, uint32_t subCode);
   uint32_t VariableIndex(std::string_view name);
 
-  System& system_;
   std::vector<std::string> breaches_;
   MessageServices messages_;
   MeasurementServices services_;

@@ -90,6 +90,7 @@ class HostInputGroup : public HostChannelGroup {
   int idleTicks = 0;
 
   int KindOf(size_t channel) const;
+  const void* BlockBuffer() const { return blockBuffer_.value().Address(); }
   const std::vector<int32_t>& Raw(size_t channel) const { return raw_.at(channel); }
 
   // The raw values with the channel's scaling applied.

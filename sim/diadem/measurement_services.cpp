@@ -186,7 +186,7 @@ struct MeasurementServices::Entries {
   // The measured-data file.
 
   static void WINAPI Text(Context context, int32_t number, char* text, int32_t capacity) {
-    FillTextBuffer(text, capacity, number == 7 ? With(context).dataFolder_ : "");
+    FillTextBuffer(text, capacity, number == 7 ? With(context).dataFolder : "");
   }
 
   static void WINAPI ComposeFileName(Context, const char* folder, const char* name,
@@ -233,9 +233,9 @@ struct MeasurementServices::Entries {
   }
 };
 
-MeasurementServices::MeasurementServices(std::string dataFolder, std::vector<std::string>& breaches)
-    : supervision_("diadem\\GfSMDI.DLL"),
-      dataFolder_(std::move(dataFolder)),
+MeasurementServices::MeasurementServices(std::string folder, std::vector<std::string>& breaches)
+    : dataFolder(std::move(folder)),
+      supervision_("diadem\\GfSMDI.DLL"),
       breaches_(breaches),
       deviceRecords_(std::make_unique<HostMemory>(0)),
       strayGroup_(0, Mode::kSingleValues, {}, nullptr, nullptr) {

@@ -27,9 +27,10 @@ struct MemoryRange {
 class MeasurementServices : public Sole<MeasurementServices> {
  public:
   // What the driver does wrong is added to `breaches`.
-  MeasurementServices(std::string dataFolder, std::vector<std::string>& breaches);
+  MeasurementServices(std::string folder, std::vector<std::string>& breaches);
 
   // What the host answers.
+  std::string dataFolder;  // With its trailing separator.
   uint32_t memoryAvailable = 1 << 24;
   bool hasRoomForValues = true;
 
@@ -80,7 +81,6 @@ class MeasurementServices : public Sole<MeasurementServices> {
 
   ServiceLibrary library_{"GfSMEAS.DLL"};
   std::optional<ServiceLibrary> supervision_;
-  std::string dataFolder_;
   std::vector<std::string>& breaches_;
 
   HostMemory functionTable_{16};

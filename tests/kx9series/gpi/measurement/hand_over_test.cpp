@@ -1,0 +1,224 @@
+// How much is handed over, and in which form.
+
+#include <windows.h>
+
+#include "common/text.h"
+#include "sim/windows/import_patch.h"
+#include "tests/kx9series/gpi/measurement/measurement_test.h"
+
+namespace kx9::sim {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class HandOver : public MeasurementTest {
+ protected:
+  // A group that is started, with no time passing from then on.
+  HostInputGroup& StartBlocks(const std::vector<HostChannel>& channels) {
+    HostInputGroup& group = diadem.AddInputGroup(Mode::kBlocks, channels);
+    group.interval = 0.1;
+    diadem.Prepare();
+    diadem.Start();
+    return group;
+  }
+
+  void EndAfterPolls(int polls) {
+    diadem.Services().userHasEnded = [polls]() mutable { return --polls <= 0; };
+  }
+
+  Card& card = Install({kFenn});
+};
+
+TEST_F(HandOver, BlocksBeginAfterTheDiscardedScansAndFitDiademsBuffer) {
+  HostInputGroup& group = StartBlocks({{"Analog_In", 0}, {"Analog_In", 1}, {"Analog_In", 2}});
+
+  // Two scans are not enough to drop two, and a single one is not fetched.
+  for (const int scans : {2, 1, 2, 3000, 0, 0}) {
+    card.acquisition.AddScans(scans);
+    machine.clock.Advance(std::chrono::microseconds(1));
+    diadem.Transfer();
+  }
+
+  EXPECT_THAT(group.blockScans, ElementsAre(3, 1365, 1365, 270));
+  ExpectStaircase(group.Values(2), 3003, 2);
+  diadem.Finish();
+}
+
+TEST_F(HandOver, TheLimitOfACounterBlockCountsValues) {
+  ConfigureInputs("HS_Counter_In", {"extTakt=2"});
+  HostInputGroup& group = StartBlocks({{"HS_Counter_In", 0}, {"HS_Counter_In", 1}});
+  card.realtime.AddScans(3000);
+  diadem.Transfer();
+
+  EXPECT_THAT(group.blockScans, ElementsAre(2048));
+  diadem.Finish();
+}
+
+TEST_F(HandOver, ScansStayOnTheCardWhileDiademHasNoBuffer) {
+  HostInputGroup& group = StartBlocks({{"Analog_In", 0}});
+  card.acquisition.AddScans(12);
+  group.givesBlockBuffer = false;
+  diadem.Transfer();
+  group.givesBlockBuffer = true;
+  diadem.Transfer();
+
+  EXPECT_THAT(group.blockScans, ElementsAre(10));
+  ExpectStaircase(group.Values(0), 10, 0);
+  diadem.Finish();
+}
+
+TEST_F(HandOver, ABlockThatWasNotReadIsNotHandedOver) {
+  HostInputGroup& group = StartBlocks({{"Analog_In", 0}, {"Analog_In", 1}});
+  card.acquisition.AddScans(12);
+  diadem.Transfer();
+  card.acquisition.AddScans(12);
+  card.Fail(Fault::kWrongCount, {.times = 1, .only = Command{81}, .count = 1});
+  diadem.Transfer();
+
+  EXPECT_THAT(group.blockScans, ElementsAre(10));
+  EXPECT_THAT(TakeWarnings(), ElementsAre(Report{2, ""}));
+  diadem.Finish();
+}
+
+TEST_F(HandOver, FailedSingleReadsKeepTheChannelsAlignedAndWarnOnce) {
+  HostInputGroup& group = diadem.AddInputGroup(
+      Mode::kSingleValues, {{"Analog_In", 1}, {"Digital_In_Byte", 0}, {"Counter_In", 0}});
+  diadem.Prepare();
+  diadem.Start();
+  card.Fail(Fault::kSilent);
+  diadem.Transfer();
+  card.Recover();
+
+  for (const size_t channel : {0, 1, 2}) EXPECT_THAT(group.Raw(channel), ElementsAre(0));
+  EXPECT_THAT(TakeWarnings(), ElementsAre(Report{2, ""}));
+  diadem.Finish();
+}
+
+TEST_F(HandOver, TheBufferGivesJustWhatWasAskedForOrWhatWasMeasured) {
+  HostInputGroup& group =
+      diadem.AddInputGroup(Mode::kBuffered, {{"Analog_In", 0}, {"Analog_In", 1}});
+  group.valuesPerChannel = 101;
+  Measure();
+  EXPECT_THAT(group.Raw(1), SizeIs(101));
+
+  // The third look at the card comes after 40 ms.
+  group.ClearValues();
+  EndAfterPolls(3);
+  Measure();
+  EXPECT_THAT(group.Raw(1), SizeIs(40 - kFirstAcquired));
+  ExpectStaircase(group.Values(1), 1, 1);
+}
+
+TEST_F(HandOver, TheFileHoldsWholeBlocksAndIsDescribedToDiadem) {
+  ConfigureBoard({"DiskDatName=PROBE"});
+  // The port's buffer is larger than the analog input's, which must not overrun meanwhile.
+  HostInputGroup& group =
+      diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}, {"Digital_In_Bit", 0}});
+  group.valuesPerChannel = 3000;
+  diadem.Prepare();
+  diadem.Start();
+  diadem.Control(group, 3);
+  diadem.Finish();
+
+  EXPECT_THAT(diadem.DataFileValues("PROBE"), SizeIs(2 * 2 * 2048));
+  EXPECT_EQ(group.PassesEnded(), 1);
+  using namespace std::string_literals;
+  EXPECT_EQ(group.dataInfo,
+            "\x70\x17\0\0"s + "PROBE\0\0\0\0"s + "\0\0\0\0\0\0"s + "\5\0\0\0\0\0\0\0\1\0\0\0"s);
+}
+
+TEST_F(HandOver, AMeasurementThatEndsAtOnceLeavesAnEmptyFile) {
+  machine.hostFolder.Write("KX9PCI.I32", "old!");
+  HostInputGroup& group = diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}});
+  EndAfterPolls(1);
+  Measure();
+
+  EXPECT_THAT(diadem.DataFileValues(), IsEmpty());
+  EXPECT_EQ(group.dataInfo.substr(0, 4), std::string(4, '\0'));
+}
+
+TEST_F(HandOver, AFileThatCannotBeCreatedIsReported) {
+  CreateDirectoryA(diadem.DataFilePath().c_str(), nullptr);
+  HostInputGroup& group = diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}});
+  diadem.Prepare();
+  diadem.Start();
+
+  EXPECT_THAT(TakeErrors(), ElementsAre(Report{77, diadem.DataFilePath()}));
+  EXPECT_FALSE(card.acquisition.IsRunning());
+  EXPECT_EQ(group.PassesEnded(), 1);
+  diadem.Finish();
+}
+
+BOOL WINAPI WriteToFullDisk(HANDLE, const void*, DWORD, DWORD* written, OVERLAPPED*) {
+  *written = 0;
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
+}
+
+TEST_F(HandOver, AFullDiskStopsTheCardAndKeepsWhatWasWritten) {
+  HostInputGroup& group = diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}});
+  group.valuesPerChannel = 10'000;
+  std::optional<ImportPatch> fullDisk;
+  int polls = 0;
+  diadem.Services().userHasEnded = [&] {
+    // After three seconds one block has been written.
+    if (++polls == 150) {
+      fullDisk.emplace("kernel32.dll", "WriteFile", &WriteToFullDisk, diadem.Driver().Module());
+    }
+    return false;
+  };
+  diadem.Prepare();
+  diadem.Start();
+
+  EXPECT_THAT(TakeErrors(), ElementsAre(Report{77, diadem.DataFilePath()}));
+  EXPECT_FALSE(card.acquisition.IsRunning());
+  Finish();
+  EXPECT_THAT(group.Raw(0), SizeIs(2048));
+  ExpectStaircase(group.Values(0), 2048, 0);
+}
+
+TEST_F(HandOver, OnlyAnalogChannelsGoThroughTheirCurvesAndOnlyWhileThatIsAskedFor) {
+  std::string curves;
+  for (int line = 0; line < 4096; ++line) curves += Concat(line, "\t", -line, "\t\r\n");
+  const std::string path = machine.hostFolder.Write("curves.txt", curves);
+  card.inputs.SetVolts(1, 5.0);
+  card.inputs.SetCount(1, 1234);
+
+  for (const Mode mode : {Mode::kSingleValues, Mode::kBuffered, Mode::kBlocks}) {
+    for (const bool linearised : {true, false}) {
+      SCOPED_TRACE(NameOf(mode));
+      ConfigureInputs("Analog_In", {Concat("Maskierung=", int{linearised}), "datname=" + path});
+      diadem.RemoveGroups();
+      HostInputGroup& group = diadem.AddInputGroup(mode, {{"Analog_In", 1}, {"Counter_In", 1}});
+      group.valuesPerChannel = 5;
+      Measure();
+
+      // 5 V lies three quarters up the range, and input 1 has the second column.
+      ExpectValues(group.Values(0), 5, [=](int64_t) { return linearised ? -3072.0 : 5.0; });
+      EXPECT_THAT(group.Raw(1), Each(1234));
+    }
+  }
+}
+
+TEST_F(HandOver, AChannelOfNoListedDeviceIsReportedBySetUpAndThenPassedOver) {
+  for (const Mode mode : {Mode::kSingleValues, Mode::kBuffered, Mode::kToDisk, Mode::kBlocks}) {
+    SCOPED_TRACE(NameOf(mode));
+    diadem.RemoveGroups();
+    HostInputGroup& group = diadem.AddInputGroup(mode, {{"Analog_In", 0, 200}});
+    diadem.AddInputGroup(mode, {});
+    diadem.Prepare();
+    EXPECT_THAT(TakeErrors(), testing::Contains(Report{53, ""}));
+    diadem.Start();
+    Collect();
+    diadem.Finish();
+
+    EXPECT_THAT(group.Raw(0), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace kx9::sim

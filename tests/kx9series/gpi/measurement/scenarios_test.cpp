@@ -1,0 +1,269 @@
+// From driver load to unload: every sample arrives once, in order, in its channel, as its voltage.
+
+#include <tuple>
+
+#include "tests/kx9series/gpi/measurement/measurement_test.h"
+
+namespace kx9::sim {
+namespace {
+
+using testing::Bool;
+using testing::Combine;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Values;
+using testing::ValuesIn;
+
+uint32_t PortPattern(int port, int64_t index) { return (index + 7 * port) * 0x010305 & 0xFFFFFF; }
+
+bool UsedDma(const Machine& machine) {
+  return std::ranges::count(machine.driver.Log(), Request::kRead, &LoggedRequest::request) != 0;
+}
+
+class EveryMode : public MeasurementTest,
+                  public testing::WithParamInterface<std::tuple<CardModel, Mode, bool>> {};
+
+TEST_P(EveryMode, DeliversAnalogDigitalAndCounterChannels) {
+  const auto& [model, mode, dma] = GetParam();
+  machine.registry.SetInteger("EnableDMA", dma);
+  Card& card = Install({model});
+  for (const int port : {0, 1}) {
+    card.inputs.ConnectPort(port,
+                            [=](Instant instant) { return PortPattern(port, instant.index); });
+  }
+
+  // On two converters these inputs take turns between them, and bit 21 is on the second port.
+  const std::vector<int> inputs =
+      model.IsTervano() ? std::vector{3, 17, 33, 50} : std::vector{0, 3, 9, 15};
+  std::vector<HostChannel> channels;
+  for (const int input : inputs) channels.push_back({"Analog_In", input});
+  channels.insert(
+      channels.end(),
+      {{"Digital_In_Bit", 21}, {"Digital_In_Byte", 1}, {"Digital_In_Word", 0}, {"Counter_In", 1}});
+  HostInputGroup& group = diadem.AddInputGroup(mode, channels);
+  const bool single = mode == Mode::kSingleValues;
+  const size_t count = group.valuesPerChannel = single ? 20 : 2500;
+
+  Measure();
+
+  const int first = single ? 0 : kFirstAcquired;
+  for (size_t i = 0; i < inputs.size(); ++i)
+    ExpectStaircase(group.Values(i), count, inputs[i], first);
+  ExpectRisingCount(group.Values(7), count, 1, first);
+
+  // In blocks and files a digital channel is its whole port.
+  const auto expectLines = [&](size_t channel, int firstLine, int lines) {
+    SCOPED_TRACE(channels[channel].type);
+    const int width = model.PortWidth();
+    const bool whole = mode == Mode::kBlocks || mode == Mode::kToDisk;
+    ExpectValues(group.Values(channel), count, [&](int64_t i) -> int32_t {
+      const int32_t port = PortPattern(firstLine / width, first + i) & ((1 << width) - 1);
+      return whole ? port << 8 >> 8 : port >> firstLine % width & ((1 << lines) - 1);
+    });
+  };
+  expectLines(4, 21, 1);
+  expectLines(5, 8, 8);
+  expectLines(6, 0, 16);
+
+  EXPECT_EQ(UsedDma(machine), dma && model.dma && !single);
+  EXPECT_FALSE(card.acquisition.IsRunning());
+  diadem.Unload();
+  EXPECT_EQ(machine.driver.OpenHandles(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryMode,
+    Combine(ValuesIn(kAnalogModels),
+            Values(Mode::kSingleValues, Mode::kBuffered, Mode::kToDisk, Mode::kBlocks), Bool()),
+    [](const auto& info) {
+      return std::string(std::get<CardModel>(info.param).label) +
+             NameOf(std::get<Mode>(info.param)) + (std::get<bool>(info.param) ? "WithDma" : "");
+    });
+
+// Of the restricted cards, only those with large buffers have the readout.
+constexpr CardModel kCounterCard = [] {
+  CardModel model = kRestricted;
+  model.label = "CounterCard";
+  model.name = "ZO/Count8/HS";
+  model.model = 44;
+  return model;
+}();
+
+class CounterReadout : public MeasurementTest,
+                       public testing::WithParamInterface<std::tuple<CardModel, Mode>> {};
+
+TEST_P(CounterReadout, DeliversHighSpeedCountersOnTheInternalTimer) {
+  const auto& [model, mode] = GetParam();
+  Card& card = Install({model});
+  ConfigureInputs("HS_Counter_In", {"extTakt=2"});
+  HostInputGroup& group = diadem.AddInputGroup(mode, {{"HS_Counter_In", 0}, {"HS_Counter_In", 1}});
+  group.valuesPerChannel = 2500;
+
+  Measure();
+
+  ExpectRisingCount(group.Values(0), 2500, 0, 0);
+  ExpectRisingCount(group.Values(1), 2500, 1, 0);
+  EXPECT_FALSE(card.realtime.IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(, CounterReadout,
+                         Combine(Values(kFenn, kTervano, kNewerBoard, kCounterCard),
+                                 Values(Mode::kBuffered, Mode::kToDisk, Mode::kBlocks)),
+                         [](const auto& info) {
+                           return std::string(std::get<CardModel>(info.param).label) +
+                                  NameOf(std::get<Mode>(info.param));
+                         });
+
+class Scenario : public MeasurementTest {};
+
+TEST_F(Scenario, TwoColdCardsMeasureAtOnceInGroupsOfTheirOwn) {
+  machine.registry.SetInteger("EnableDMA", 1);
+  Install({kTervano, kOldFirmware}, Stage::kBootstrap);
+  HostInputGroup& first =
+      diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 1}, {"Analog_In", 20}});
+  HostInputGroup& second = diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 5, 2}});
+  second.interval = 0.0005;
+
+  Measure();
+
+  ExpectStaircase(first.Values(0), 1000, 1);
+  ExpectStaircase(first.Values(1), 1000, 20);
+  ExpectStaircase(second.Values(0), 2000, 5);
+}
+
+TEST_F(Scenario, OneGroupTakesItsScansFromTwoCardsAndACounterReadout) {
+  Install({kFenn, kTervano});
+  ConfigureInputs("HS_Counter_In", {"extTakt=2"});
+  HostInputGroup& group = diadem.AddInputGroup(
+      Mode::kBlocks,
+      {{"Analog_In", 2, 2}, {"HS_Counter_In", 1, 1}, {"Analog_In", 18, 2}, {"Counter_In", 0, 2}});
+
+  Measure();
+
+  ExpectStaircase(group.Values(0), 1000, 2);
+  ExpectRisingCount(group.Values(1), 1000, 1, 0);
+  ExpectStaircase(group.Values(2), 1000, 18);
+  ExpectRisingCount(group.Values(3), 1000, 0, kFirstAcquired);
+  EXPECT_FALSE(machine.CardAt(0).realtime.IsRunning());
+  EXPECT_FALSE(machine.CardAt(1).acquisition.IsRunning());
+}
+
+class InMode : public MeasurementTest, public testing::WithParamInterface<Mode> {
+ protected:
+  int FirstScan() const { return GetParam() == Mode::kSingleValues ? 0 : kFirstAcquired; }
+};
+
+TEST_P(InMode, EveryRangeGivesTheVoltageAtTheInput) {
+  Card& card = Install({kFenn});
+  ConfigureInputs("Analog_In", {"PGA=0|1|2|3|", "Bip=1|1|0|0|"});
+  const double volts[] = {-7.5, 3.75, 0.625, 1.09375};
+  std::vector<HostChannel> channels;
+  for (int input = 0; input < 4; ++input) {
+    card.inputs.SetVolts(input, volts[input]);
+    channels.push_back({"Analog_In", input});
+  }
+  HostInputGroup& group = diadem.AddInputGroup(GetParam(), channels);
+  group.valuesPerChannel = 10;
+
+  Measure();
+
+  for (int input = 0; input < 4; ++input) {
+    ExpectValues(group.Values(input), 10, [&](int64_t) { return volts[input]; });
+  }
+}
+
+TEST_P(InMode, ACardThatFallsSilentIsReportedAndTheNextMeasurementWorks) {
+  Card& card = Install({kFenn});
+  HostInputGroup& group = diadem.AddInputGroup(GetParam(), {{"Analog_In", 4}, {"Analog_In", 5}});
+  group.valuesPerChannel = 3;
+  diadem.Prepare();
+  card.Fail(Fault::kSilent, {.after = 2});
+  diadem.Start();
+  Collect();
+  Finish();
+
+  EXPECT_THAT(TakeWarnings(), Contains(testing::Field(&Report::number, 2)));
+  EXPECT_EQ(group.Raw(0).size(), group.Raw(1).size());
+
+  card.Recover();
+  group.ClearValues();
+  card.inputs.SetVolts(5, 2.5);
+  Measure();
+  ExpectValues(group.Values(1), 3, [](int64_t) { return 2.5; });
+}
+
+TEST_P(InMode, ACardThatLostItsPowerIsStartedAgain) {
+  Card& card = Install({kFenn});
+  HostInputGroup& group = diadem.AddInputGroup(GetParam(), {{"Analog_In", 4}});
+  group.valuesPerChannel = 10;
+  card.PowerCycle();
+
+  Measure();
+
+  ExpectStaircase(group.Values(0), 10, 4, FirstScan());
+}
+
+INSTANTIATE_TEST_SUITE_P(, InMode,
+                         Values(Mode::kSingleValues, Mode::kBuffered, Mode::kToDisk, Mode::kBlocks),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_F(Scenario, AnOverrunIsReportedAndTheNextMeasurementWorks) {
+  struct Case {
+    Mode mode;
+    const char* type;
+    std::vector<Report> errors;
+    std::vector<Report> warnings;
+  };
+  const Case cases[] = {
+      {Mode::kBuffered, "Analog_In", {}, {{10, ""}}},
+      {Mode::kToDisk, "Analog_In", {{10, ""}}, {}},
+      {Mode::kBlocks, "Analog_In", {}, {{2, ""}}},
+      {Mode::kBuffered, "HS_Counter_In", {{10, ""}}, {}},
+      {Mode::kToDisk, "HS_Counter_In", {{10, ""}}, {}},
+      {Mode::kBlocks, "HS_Counter_In", {{10, ""}}, {}},
+  };
+  Install({kFenn});
+  ConfigureInputs("HS_Counter_In", {"extTakt=2"});
+  for (const Case& row : cases) {
+    SCOPED_TRACE(NameOf(row.mode) + row.type);
+    diadem.RemoveGroups();
+    HostInputGroup& group = diadem.AddInputGroup(row.mode, {{row.type, 1}});
+
+    // DIAdem is away for a minute, and no buffer holds that much.
+    diadem.Services().pollTime = std::chrono::minutes(1);
+    diadem.Prepare();
+    diadem.Start();
+    machine.clock.Advance(std::chrono::minutes(1));
+    diadem.Transfer();
+    Finish();
+    EXPECT_EQ(TakeErrors(), row.errors);
+    EXPECT_EQ(TakeWarnings(), row.warnings);
+    if (row.mode != Mode::kBlocks) {
+      EXPECT_THAT(group.Raw(0), IsEmpty());
+    }
+
+    diadem.Services().pollTime = std::chrono::milliseconds(20);
+    group.ClearValues();
+    Measure();
+    if (group.KindOf(0) == 1) {
+      ExpectStaircase(group.Values(0), 1000, 1);
+    } else {
+      ExpectRisingCount(group.Values(0), 1000, 1, 0);
+    }
+  }
+}
+
+TEST_F(Scenario, AMeasurementThatWasNeverEndedDoesNotBlockTheNext) {
+  Install({kFenn});
+  HostInputGroup& group = diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 4}});
+  diadem.Prepare();
+  diadem.Start();
+  diadem.CloseDevices();
+
+  Measure();
+
+  ExpectStaircase(group.Values(0), 1000, 4);
+}
+
+}  // namespace
+}  // namespace kx9::sim
