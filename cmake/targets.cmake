@@ -67,6 +67,13 @@ function(kx9_tests target)
                        PROPERTIES ${arg_PROPERTIES})
 endfunction()
 
+# kx9_demo(<name> [LINKS <library>...]): the program <name>_demo, which scripts/demo runs.
+function(kx9_demo name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
+  add_executable(${name}_demo ${name}_demo.cpp)
+  target_link_libraries(${name}_demo PRIVATE ${arg_LINKS})
+endfunction()
+
 # kx9_benchmark(<name> [LINKS <library>...]): the program <name>_bench, which scripts/bench runs.
 function(kx9_benchmark name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")

@@ -202,6 +202,7 @@ DWORD KernelDriver::ReadDma(Card& card, Transfer& transfer) {
     breaches.Report("a DMA read of ", size, " bytes, which the card is not set up for");
     return ERROR_INVALID_PARAMETER;
   }
+  lastDmaTarget = transfer.output.data();
   card.acquisition.FetchValues(
       {reinterpret_cast<int32_t*>(transfer.output.data()), size / sizeof(int32_t)});
   transfer.done = size;

@@ -69,6 +69,9 @@ class KernelDriver : public Sole<KernelDriver> {
   // An older driver takes only the window's address in the unmap request.
   bool takesLongUnmap = true;
 
+  // Where the last DMA read has put its values.
+  const void* lastDmaTarget = nullptr;
+
   Breaches breaches;
   SetupLibrary setupLibrary{[this] { return PresentDevices(); }};
 
