@@ -100,8 +100,11 @@ void StartColdCard(Machine& machine, Diadem& diadem) {
   diadem.AddDevice(board);
   std::printf("The driver has booted the cold card %s and loaded %zu records of its kernel.\n",
               board.c_str(), card.program.size());
-  std::puts("What it has traced about the card:");
-  for (const std::string& line : machine.traces.Lines()) std::printf("  %s\n", line.c_str());
+  std::puts("What it has identified:");
+  for (const std::string& line : machine.traces.Lines()) {
+    const bool identifies = Contains(line, "revision") || Contains(line, "extension");
+    if (identifies) std::printf("  %s\n", line.c_str());
+  }
 }
 
 HostInputGroup& PrepareGroup(Diadem& diadem, Mode mode) {
