@@ -59,7 +59,7 @@ CardInfoHead UninstalledCardInfo() {
 }
 
 const char* KernelFileName(const CardInfoHead& info) {
-  return info.IsTervano() ? "KX9TERVANO.ZPCI" : "KX9KRNL.ZPCI";
+  return info.IsTervano() ? kTervanoKernelFile : kKernelFile;
 }
 
 std::string_view GetExtensionName(int bit) {

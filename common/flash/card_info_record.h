@@ -109,6 +109,9 @@ static_assert(sizeof(CardInfoRecord) == 8044);
 // What stands in for a card whose flash cannot be read.
 CardInfoHead UninstalledCardInfo();
 
+inline constexpr char kKernelFile[] = "KX9KRNL.ZPCI";
+inline constexpr char kTervanoKernelFile[] = "KX9TERVANO.ZPCI";
+
 // The file with the DSP kernel program that the card needs.
 const char* KernelFileName(const CardInfoHead& info);
 

@@ -1,0 +1,17 @@
+// The card models that the package treats in a way of their own.
+#pragma once
+
+#include "common/flash/card_info_record.h"
+
+namespace kx9::blocks {
+
+// The software register in which a TERVANO card has its input mode and its output range.
+inline constexpr int kTervanoRangeRegister = 4;
+
+// KX9DLL has to be told, for it works out the rates of these models differently.
+bool IsClassicCardModel(const CardInfoHead& info);
+
+// These have no channel lists and no measurement to configure.
+bool IsPeripheryCard(const CardInfoHead& info);
+
+}  // namespace kx9::blocks

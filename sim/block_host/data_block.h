@@ -1,0 +1,43 @@
+// The simulation host's data blocks, as it reads and writes them.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+namespace kx9::sim {
+
+struct DataHeader {
+  int32_t count;
+  int32_t form;
+  int32_t type;
+  double x0;
+  double dx;
+  double y0;
+  double yRange;
+  int32_t channels;
+
+  bool operator==(const DataHeader&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& stream, const DataHeader& header);
+
+struct DataBlock {
+  DataHeader header;
+  std::vector<float> values;
+};
+
+// What a double of a new block holds until somebody writes it: every byte is 0x55.
+inline constexpr double kUnwritten = 0x1.5555555555555p+342;
+
+// Like the real host's, a new block is not cleared.
+HGLOBAL NewDataBlock(int32_t valueCount);
+
+// The header is taken as it is, even when it claims more values than there are.
+HGLOBAL WriteDataBlock(const DataBlock& block);
+
+DataBlock ReadDataBlock(HGLOBAL handle);
+
+}  // namespace kx9::sim
