@@ -10,7 +10,7 @@ std::string At(const std::string& key, int channel, int value) {
 
 InputRig::InputRig(const InputPlan& plan)
     : card(machine.Plug(plan.model)),
-      board(Concat(plan.model.name.substr(0, 14), "_0")),
+      board(BoardName(plan.model.name, 0)),
       group(diadem.AddInputGroup(plan.mode, plan.channels)),
       settings(plan.settings) {
   diadem.AddDevice(board);
