@@ -51,10 +51,12 @@ void InitDevice(DeviceListBlock& list, DeviceRecord& device) {
   HostAnnounceDevices(list);
   DriverMemoryBlock* memory = TakeMemoryBlock(list.context, device);
   if (memory == nullptr) return;
-  *memory = DescribeCard(card);
+  *memory = {.card = card};
 
   if (!ApplyCardConfiguration(card) || !NoErrorPending()) ReportDeviceError(device);
 
+  // Only now, since a card that has vanished meanwhile has lost its window.
+  *memory = DescribeCard(card);
   const auto* window = reinterpret_cast<const void*>(memory->registers.window);
   if (window && !HostProtectRegisterWindow(list.context, window)) ReportDeviceError(device);
 }

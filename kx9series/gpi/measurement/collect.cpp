@@ -31,7 +31,7 @@ template <typename Take>
 Outcome Poll(const InputStream& stream, Take take) {
   const std::optional<MeasureStatusRecord> status = stream.Status();
   if (!status) return Outcome::kNotActive;
-  if (status->overrun || !status->valid) return Outcome::kOverrun;
+  if (status->overrun || (status->active && !status->valid)) return Outcome::kOverrun;
   const Outcome outcome = take(*status);
   return status->active || outcome == Outcome::kFileFailed ? outcome : Outcome::kNotActive;
 }
