@@ -5,9 +5,9 @@
 #include "kx9series/card/functions/analog_output.h"
 #include "kx9series/card/functions/pwm.h"
 #include "kx9series/card/functions/ttl.h"
+#include "kx9series/gpi/card_check.h"
 #include "kx9series/gpi/driver_card.h"
 #include "kx9series/gpi/output/commands.h"
-#include "kx9series/host/errors.h"
 #include "kx9series/settings/tables.h"
 
 namespace kx9::driver {
@@ -41,7 +41,7 @@ void ResetOutputChannels(OutputGroup& group) {
   for (const OutputChannelRecord& channel : group.Channels()) {
     const std::optional<int> card = group.CardOf(channel);
     if (!card) continue;
-    if (!IsCardOpen(*card)) ReportDriverError(DriverError::kCardNotOpen);
+    ReportUnlessOpen(*card);
 
     DriverCard& state = DriverCardOf(*card);
     if (channel.kind == OutputKind::kPwm) {
