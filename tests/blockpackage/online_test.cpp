@@ -240,5 +240,27 @@ TEST_F(FftTest, SpectraLeaveThroughTheSecondOutputOnceEveryChannelHasOne) {
             (Calls{"FFT_GetData(0, 0, 2)", "FFT_GetData(0, 1, 1)"}));
 }
 
+TEST_F(FftTest, OnlyInputsThatATervanoCardHasWithItsModuleGiveSpectra) {
+  MakeTervano();
+  card.inputCodes.resize(100);
+  record.fftOn[20] = 0;
+  const struct {
+    uint8_t inputsInFlash;
+    int32_t moduleWord;
+    bool hasInput40;
+  } kCases[] = {{16, 0, false}, {16, 2, true}, {144, 0, true}, {144, 8, false}};
+  for (const auto& row : kCases) {
+    card.info.analogInputs.count = row.inputsInFlash;
+    card.registers[9] = row.moduleWord;
+    card.spectra[0].resize(128);
+    HostBlock& block = Place(record);
+    StartRun();
+    StepAndTake(block);
+    EXPECT_EQ(block.Take(1).has_value(), row.hasInput40) << row.moduleWord;
+    host.Stop();
+    host.Destroy(block);
+  }
+}
+
 }  // namespace
 }  // namespace kx9::sim
