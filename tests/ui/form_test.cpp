@@ -161,6 +161,14 @@ TEST_F(FormTest, TabGoesThroughTheUsableControlsInOrder) {
   });
 }
 
+TEST_F(FormTest, TheKeyboardGoesOnWorkingWhenTheFocusedControlIsDisabled) {
+  onRun_ = [&] { form_["Run"].SetEnabled(false); };
+  Use([](Window& window) {
+    window.Click("Run");
+    EXPECT_EQ(window.Focused(), "Tabs");
+  });
+}
+
 TEST_F(FormTest, ArrowKeysStayInTheirRadioGroupAndPassOverARefusedPage) {
   Use([](Window& window) {
     window.Focus("Gain.0");

@@ -136,9 +136,8 @@ INT_PTR CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM first, 
 bool FormWindow::Dispatch(HWND window, UINT message, WPARAM first, LPARAM second) {
   switch (message) {
     case WM_INITDIALOG:
-      if (window_ != nullptr) return false;
-      Build(window);
-      return modal_;  // Asks for the focus.
+      if (window_ == nullptr) Build(window);
+      return false;  // Leaves the focus where it is.
     case WM_COMMAND:
       OnCommand(LOWORD(first), HIWORD(first), reinterpret_cast<HWND>(second));
       return true;
@@ -175,8 +174,14 @@ bool FormWindow::Dispatch(HWND window, UINT message, WPARAM first, LPARAM second
 void FormWindow::Build(HWND window) {
   window_ = window;
   SetWindowTextA(window_, description_.caption.c_str());
-  content_ = CreateWidget(root_, *this, window_);
+  Guarded([&] { content_ = CreateWidget(root_, *this, window_); });
+  if (!content_) {
+    // The host must not be left waiting for a window that nobody can use.
+    widgets_.clear();
+    return EndModal();
+  }
   Refresh();
+  if (modal_) FocusFirstControl();
 }
 
 void FormWindow::AddHint(const Widget& widget) {
@@ -226,6 +231,10 @@ void FormWindow::RescueFocus() const {
   if (GetActiveWindow() != window_ || !IsWindowVisible(window_)) return;
   HWND focus = GetFocus();
   if (IsChild(window_, focus) && IsWindowVisible(focus) && IsWindowEnabled(focus)) return;
+  FocusFirstControl();
+}
+
+void FormWindow::FocusFirstControl() const {
   HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
   SendMessageA(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
 }

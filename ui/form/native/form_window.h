@@ -36,6 +36,7 @@ class FormWindow final : private Site {
   void Refresh();
   void FitWindow(SIZE client);
   void RescueFocus() const;
+  void FocusFirstControl() const;
 
   Widget* WidgetOf(HWND window) const;
   void OnCommand(int id, int code, HWND sender);
