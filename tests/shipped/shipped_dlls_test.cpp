@@ -126,7 +126,7 @@ TEST_P(Shipped, IsA32BitDllWithVersionInformation) {
 }
 
 TEST_P(Shipped, ExportsPlainNamesAtTheirOrdinals) {
-  EXPECT_THAT(image.NamedExports(), testing::IsSubsetOf(GetParam().exports));
+  EXPECT_EQ(image.NamedExports(), GetParam().exports);
 }
 
 TEST_P(Shipped, NeedsNoRuntimeDll) {
