@@ -25,8 +25,8 @@ double MicrosecondsEach(Work&& work) {
   for (int i = 0; i < count; ++i) volts[i] = static_cast<float>(codes[i] * factor);
 }
 
-// Wine asks its server process for a window's children, which takes several times as long as the
-// whole step; Windows answers at once. The input block's window shows its one output.
+// Wine asks its server process for a window's children, which takes longer than the package's own
+// work. This stands in for it: the input block's window shows its one output.
 HWND WINAPI AnswerChildAtOnce(HWND window, int id) { return id == 1100 ? window : nullptr; }
 
 int Run() {
@@ -42,24 +42,28 @@ int Run() {
   // The host hands out the same block every time: making one is its cost, not the package's.
   const UniqueGlobalBlock data(sim::NewDataBlock(kValues));
   rig.host.supplyDataBlock = [&](int32_t) { return data.get(); };
-  const sim::ImportPatch children("user32.dll", "GetDlgItem", &AnswerChildAtOnce,
-                                  rig.host.PackageModule());
   int missedSteps = 0;
   const auto step = [&] {
     card.inputCodesRead = 0;
+    rig.host.questions.clear();
     rig.host.Step(block);
     if (std::exchange(block.GetConnectors().outputData[0], nullptr) == nullptr) ++missedSteps;
   };
   step();
 
   const sim::AllocationCounter allocations(rig.host.PackageModule());
-  const double stepTime = MicrosecondsEach(step);
+  const double wholeTime = MicrosecondsEach(step);
+  const sim::ImportPatch children("user32.dll", "GetDlgItem", &AnswerChildAtOnce,
+                                  rig.host.PackageModule());
+  const double ownTime = MicrosecondsEach(step);
   std::vector<float> volts(kValues);
   const double loopTime = MicrosecondsEach(
       [&] { PlainLoop(card.inputCodes.data(), volts.data(), kValues, 10.0 / 524288); });
 
-  Report report("Simulation blocks");
-  report.AtMost("analog step of 16,384 values / plain scaling loop", stepTime / loopTime, 2);
+  Report report("Simulation blocks: an analog step of 16,384 values, into a block that is reused");
+  report.Show("plain scaling loop, microseconds", loopTime);
+  report.AtMost("step / plain loop, GetDlgItem answered by the bench", ownTime / loopTime, 2);
+  report.Show("step / plain loop, GetDlgItem answered by Wine's server", wholeTime / loopTime);
   report.AtMost("allocations while the run is under way", allocations.Count(), 0);
   report.AtMost("steps that put out no data", missedSteps, 0);
   return report.ExitCode();

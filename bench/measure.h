@@ -36,6 +36,11 @@ class Report {
     Print(what, figure, "at least", target, figure >= target);
   }
 
+  // A figure that has no target.
+  void Show(const std::string& what, double figure) {
+    std::printf("  %-68s %10.3f\n", what.c_str(), figure);
+  }
+
   int ExitCode() const { return missed_ ? 1 : 0; }
 
  private:
