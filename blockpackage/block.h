@@ -3,15 +3,14 @@
 
 #include <windows.h>
 
-#include <optional>
+#include <cstdint>
 #include <string_view>
 
 #include "blockpackage/host/connectors.h"
 
 namespace kx9::blocks {
 
-// The parts of a card that its blocks have to share.
-enum class CardPart { kAnalogInput, kAnalogOutput, kDigital, kCounters, kPwm };
+enum class BlockClass { kInput = 1, kOutput = 2 };
 
 class CBlock {
  public:
@@ -20,10 +19,13 @@ class CBlock {
   CBlock& operator=(const CBlock&) = delete;
   virtual ~CBlock() = default;
 
+  virtual BlockClass GetBlockClass() const = 0;
+  // An InputSignalKind or an OutputSignalKind, by the class; a file may hold any other number.
+  virtual int32_t GetKind() const = 0;
   // Always 0 to 3.
   virtual int GetCard() const = 0;
-  // Nothing for a signal kind that we do not know.
-  virtual std::optional<CardPart> GetCardPart() const = 0;
+  // A card that blocks cannot address becomes card 0.
+  virtual void SetCard(int32_t card) = 0;
   // In the host's notation: the inputs, ";" and the outputs, each name followed by ",".
   virtual std::string_view GetConnectors() const = 0;
 
@@ -38,7 +40,12 @@ class CBlock {
   virtual void Setup() = 0;
   virtual void Start() = 0;
   virtual void Step(ConnectorBlock& connectors) = 0;
+  // The cards cannot pause: they go on measuring into their buffers.
+  virtual void PauseBlock() {}
   virtual void Stop() = 0;
+
+ protected:
+  bool loaded_ = false;  // The parameters come from a whole image in the host's file.
 };
 
 }  // namespace kx9::blocks

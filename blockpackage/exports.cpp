@@ -116,8 +116,13 @@ StepResult __stdcall Simulation(HWND blockWindow, Ignored, BlockHandle handle, H
                  [&] { return SimulateStep(blockWindow, FindBlock(handle), connectors); });
 }
 
-// The cards cannot pause: they go on measuring into their buffers.
-int32_t __stdcall Pause(Ignored, Ignored, Ignored, Ignored, Ignored, Ignored) { return 1; }
+int32_t __stdcall Pause(int32_t forBlock, Ignored, BlockHandle handle, Ignored, Ignored, Ignored) {
+  Guarded([&] {
+    CBlock* block = FindBlock(handle);
+    if (forBlock != 0 && block != nullptr) block->PauseBlock();
+  });
+  return 1;
+}
 
 int32_t __stdcall Stoppen(int32_t forBlock, Ignored, BlockHandle handle, Ignored, Ignored) {
   Guarded([&] {

@@ -24,12 +24,14 @@ class StoredBlock : public CBlock {
   }
   ~StoredBlock() override { CardDll().CloseSimpleHandle(GetCard()); }
 
+  int32_t GetKind() const final { return static_cast<int32_t>(record_.kind); }
   int GetCard() const final { return record_.card; }
+  void SetCard(int32_t card) final { record_.card = IsBlockCard(card) ? card : 0; }
 
   void Configure() final {
     const int oldCard = GetCard();
     RunDialog();
-    CorrectCard();
+    SetCard(record_.card);
     if (GetCard() != oldCard) InitCard(GetCard());
   }
 
@@ -40,11 +42,12 @@ class StoredBlock : public CBlock {
 
   void LoadFrom(HFILE file) final {
     BlockParameterImage image;
-    if (_lread(file, &image.sizeTag, sizeof image.sizeTag) == sizeof image.sizeTag &&
-        image.sizeTag == kSizeTag && _lread(file, &image.version, kSizeTag) == kSizeTag) {
+    loaded_ = _lread(file, &image.sizeTag, sizeof image.sizeTag) == sizeof image.sizeTag &&
+              image.sizeTag == kSizeTag && _lread(file, &image.version, kSizeTag) == kSizeTag;
+    if (loaded_) {
       record_ = image.record;
       tail_ = image.tail;
-      CorrectCard();
+      SetCard(record_.card);
     }
     InitCard(GetCard());
   }
@@ -92,10 +95,6 @@ class StoredBlock : public CBlock {
 
   virtual void RunDialog() = 0;
   virtual void StopSignal() = 0;
-
-  void CorrectCard() {
-    if (!IsBlockCard(record_.card)) record_.card = 0;
-  }
 
   // The channels that `Setup` has prepared; none before the first run.
   std::vector<int> activeChannels_;

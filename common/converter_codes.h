@@ -9,6 +9,7 @@ inline constexpr int32_t kHighestCode12 = 4095;
 inline constexpr int32_t kHighestCode16 = 65535;
 inline constexpr int32_t kLowestCode20 = -524288;
 inline constexpr int32_t kHighestCode20 = 524287;
+inline constexpr double kCodesPerVolt = 52428.8;  // Of the 20-bit codes.
 inline constexpr int32_t kFractionOne = 8388607;
 
 // Offset binary: 0 is -10 V.

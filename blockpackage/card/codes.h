@@ -11,14 +11,12 @@
 
 namespace kx9::blocks {
 
-inline constexpr double kCodesPerVolt = 52428.8;
-
 // A point of a characteristic curve may lie below -10 V.
 inline int32_t VoltsToCurveCode(float volts) {
   return std::min(TruncateToInt(volts * kCodesPerVolt), kHighestCode20);
 }
 
-inline int32_t VoltsToOutputCode(float volts) {
+inline int32_t VoltsToCode20(float volts) {
   return std::max(VoltsToCurveCode(volts), kLowestCode20);
 }
 

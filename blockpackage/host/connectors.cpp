@@ -7,12 +7,18 @@ namespace {
 constexpr int kFirstInputItem = 1000;
 constexpr int kFirstOutputItem = 1100;
 
+// The window shows its connectors up to the first item that is missing, so only the first unlinked
+// one can be in the way. This runs in every step, and a window that does not show that connector
+// is asked once.
 bool ShownAreLinked(HWND blockWindow, int firstItem, const ConnectorSide& side) {
-  for (int connector = 0; connector < kConnectorsPerSide; ++connector) {
-    if (GetDlgItem(blockWindow, firstItem + connector) == nullptr) break;
-    if (!side.IsLinked(connector)) return false;
+  int unlinked = 0;
+  while (unlinked < kConnectorsPerSide && side.IsLinked(unlinked)) ++unlinked;
+  if (unlinked == kConnectorsPerSide) return true;
+
+  for (int connector = unlinked; connector >= 0; --connector) {
+    if (GetDlgItem(blockWindow, firstItem + connector) == nullptr) return true;
   }
-  return true;
+  return false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "blockpackage/host/host.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -59,7 +60,9 @@ double SimulationRate() {
 
 int32_t WholeSimulationRate() { return TruncateToInt(SimulationRate()); }
 
-int32_t ValuesPerStep() { return SendMessageA(hostWindow, kAskValuesPerStep, 0, 0); }
+int32_t ValuesPerStep() {
+  return std::max<int32_t>(SendMessageA(hostWindow, kAskValuesPerStep, 0, 0), 0);
+}
 
 HGLOBAL RequestDataBlock(int32_t valueCount) {
   return reinterpret_cast<HGLOBAL>(SendMessageA(hostWindow, kAskDataBlock, 0, valueCount));

@@ -20,6 +20,7 @@ double SimulationRate();
 // The rate as the cards take it: its whole part.
 int32_t WholeSimulationRate();
 
+// Never negative.
 int32_t ValuesPerStep();
 
 // A new data block with room for that many values; null when the host has none.

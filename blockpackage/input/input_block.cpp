@@ -31,13 +31,6 @@ CounterArguments CounterSettings(const InputSignalDefinition& record, int counte
 
 }  // namespace
 
-std::optional<CardPart> CUser1::GetCardPart() const {
-  if (IsAnalog(record_.kind)) return CardPart::kAnalogInput;
-  if (IsCounter(record_.kind)) return CardPart::kCounters;
-  if (record_.kind == InputSignalKind::kDigital) return CardPart::kDigital;
-  return std::nullopt;
-}
-
 std::string_view CUser1::GetConnectors() const { return record_.fftActive ? ";A1,A2," : ";A1,"; }
 
 void CUser1::SetDefaults() { record_ = DefaultInputSignal(); }
@@ -60,10 +53,9 @@ void CUser1::Setup() {
   if (record_.kind == InputSignalKind::kDigital) SetupLines();
   if (IsCounter(record_.kind)) SetupCounters();
 
+  const int32_t rate = WholeSimulationRate();
   SwitchLeds(card, true);
-  if (IsAnalog(record_.kind)) {
-    CardDll().AD_SetFreq(card, WholeSimulationRate(), CardState(card).isClassicModel);
-  }
+  if (IsAnalog(record_.kind)) CardDll().AD_SetFreq(card, rate, CardState(card).isClassicModel);
 }
 
 void CUser1::SetupConverters() {

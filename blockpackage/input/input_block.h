@@ -21,7 +21,7 @@ static_assert(sizeof(InputTail) == 20);
 
 class CUser1 final : public StoredBlock<InputSignalDefinition, InputTail> {
  public:
-  std::optional<CardPart> GetCardPart() const override;
+  BlockClass GetBlockClass() const override { return BlockClass::kInput; }
   std::string_view GetConnectors() const override;
   void SetDefaults() override;
 

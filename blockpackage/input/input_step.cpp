@@ -67,8 +67,6 @@ void CUser1::Step(ConnectorBlock& connectors) {
   CardDll().SwitchCard(GetCard());
   if (ActiveCount() == 0) return;
   const Pace pace{SimulationRate(), ValuesPerStep()};
-  if (pace.valueCount < 1) return;
-
   if (IsAnalog(record_.kind)) return StepAnalog(pace, connectors);
 
   // Lines and counters have no buffer on the card: every row is read now.

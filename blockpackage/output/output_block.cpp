@@ -16,8 +16,8 @@ constexpr int kPwmLine = 23;
 constexpr double kPwmClockHertz = 500000.0;
 
 // The card's buffer holds the values of two steps.
-ChannelDescriptor StreamDescriptor() {
-  const int32_t values = std::clamp(ValuesPerStep(), 0, INT32_MAX / 2);
+ChannelDescriptor StreamDescriptor(int32_t valuesPerStep) {
+  const int32_t values = std::min(valuesPerStep, INT32_MAX / 2);
   return {.bufferSize = 2 * values, .blockSize = values};
 }
 
@@ -27,16 +27,6 @@ float UsablePwmFrequency(float frequency) {
 }
 
 }  // namespace
-
-std::optional<CardPart> CUser3::GetCardPart() const {
-  switch (record_.kind) {
-    case OutputSignalKind::kAnalog:
-    case OutputSignalKind::kGenerator: return CardPart::kAnalogOutput;
-    case OutputSignalKind::kDigital: return CardPart::kDigital;
-    case OutputSignalKind::kPwm: return CardPart::kPwm;
-  }
-  return std::nullopt;
-}
 
 std::string_view CUser3::GetConnectors() const { return "E1,;A1,"; }
 
@@ -54,15 +44,16 @@ void CUser3::Setup() {
   CardState(card).run.AskForClock(record_.clockMode, record_.triggerEdge);
 
   SetupOutputConverters(record_);
-  SetupChannels();
+  SetupChannels(ValuesPerStep());
 
+  const int32_t rate = WholeSimulationRate();
   SwitchLeds(card, true);
-  if (record_.kind == OutputSignalKind::kAnalog) PrimeAnalogOutputs();
+  if (record_.kind == OutputSignalKind::kAnalog) PrimeAnalogOutputs(rate);
   if (record_.kind == OutputSignalKind::kPwm) StartPwm();
   if (record_.kind == OutputSignalKind::kGenerator) LoadGenerator(record_, ActiveChannels());
 }
 
-void CUser3::SetupChannels() {
+void CUser3::SetupChannels(int32_t valuesPerStep) {
   const int card = GetCard();
   CardRunState& state = CardState(card);
   std::vector<int> outputs = SelectedChannels(state.info.analogOutputs.count);
@@ -70,7 +61,7 @@ void CUser3::SetupChannels() {
   switch (record_.kind) {
     case OutputSignalKind::kAnalog:
       if (state.info.analogOutputs.count > 0) state.run.outputIsUsed = true;
-      ListOutputs(outputs, StreamDescriptor());
+      ListOutputs(outputs, StreamDescriptor(valuesPerStep));
       break;
     case OutputSignalKind::kGenerator:
       state.run.outputIsUsed = true;
@@ -101,11 +92,11 @@ void CUser3::ListOutputs(std::vector<int> outputs, ChannelDescriptor descriptor)
 }
 
 // The outputs start with one frame of 0 V.
-void CUser3::PrimeAnalogOutputs() {
+void CUser3::PrimeAnalogOutputs(int32_t rate) {
   const int card = GetCard();
   const CardRunState& state = CardState(card);
   CardDll().ConfigureDAC(card, state.info.analogOutputs.width == kWidth16Bit);
-  CardDll().DA_SetFreq(card, WholeSimulationRate(), state.isClassicModel);
+  CardDll().DA_SetFreq(card, rate, state.isClassicModel);
   PutFrames(std::array<int32_t, kOutputSignalChannels>{}, 1);
 }
 
@@ -133,7 +124,9 @@ double CUser3::PwmPeriod() const {
 
 void CUser3::Start() {
   CardDll().SwitchCard(GetCard());
-  if (GetCardPart() == CardPart::kAnalogOutput) CardDll().DA_Start(GetCard());
+  if (record_.kind == OutputSignalKind::kAnalog || record_.kind == OutputSignalKind::kGenerator) {
+    CardDll().DA_Start(GetCard());
+  }
 }
 
 void CUser3::StopSignal() {

@@ -25,7 +25,7 @@ static_assert(sizeof(OutputTail) == 28);
 
 class CUser3 final : public StoredBlock<OutputSignalDefinition, OutputTail> {
  public:
-  std::optional<CardPart> GetCardPart() const override;
+  BlockClass GetBlockClass() const override { return BlockClass::kOutput; }
   std::string_view GetConnectors() const override;
   void SetDefaults() override;
 
@@ -37,9 +37,9 @@ class CUser3 final : public StoredBlock<OutputSignalDefinition, OutputTail> {
   void RunDialog() override;
   void StopSignal() override;
 
-  void SetupChannels();
+  void SetupChannels(int32_t valuesPerStep);
   void ListOutputs(std::vector<int> outputs, ChannelDescriptor descriptor);
-  void PrimeAnalogOutputs();
+  void PrimeAnalogOutputs(int32_t rate);
   void StartPwm();
 
   // False when the block has to wait for room on the card.

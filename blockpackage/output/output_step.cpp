@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "blockpackage/card/codes.h"
+#include "blockpackage/host/host.h"
 #include "blockpackage/output/output_block.h"
 #include "common/bits.h"
 
@@ -15,6 +16,10 @@ constexpr int32_t kMostAnalogValues = 131072;
 
 void CUser3::Step(ConnectorBlock& connectors) {
   CardDll().SwitchCard(GetCard());
+  // The host hears both questions from every block in every step; the data bring their own count.
+  SimulationRate();
+  ValuesPerStep();
+
   const LockedDataBlock block(connectors.inputs.data[0]);
   if (block.Handle() == nullptr) return;
 
@@ -47,7 +52,7 @@ bool CUser3::WriteAnalog(const LockedDataBlock& block) {
   const int32_t frames = std::min<int32_t>(std::ssize(volts), kMostAnalogValues) / ActiveCount();
   if (frames == 0) return true;
   codes_.resize(frames * ActiveCount());
-  std::ranges::transform(volts.first(codes_.size()), codes_.begin(), VoltsToOutputCode);
+  std::ranges::transform(volts.first(codes_.size()), codes_.begin(), VoltsToCode20);
   PutFrames(codes_, frames);
   return true;
 }

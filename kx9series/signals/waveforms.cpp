@@ -14,7 +14,6 @@
 namespace kx9::driver {
 namespace {
 
-constexpr double kCodesPerVolt = 52428.8;
 constexpr uint32_t kNoiseMultiplier = 134'775'813;
 
 uint32_t noiseSeed = 0;

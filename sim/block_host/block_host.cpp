@@ -45,6 +45,7 @@ void BlockHost::WindowCloser::operator()(HWND window) const {
 
 LRESULT CALLBACK BlockHost::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return Guarded(LRESULT{0}, [&]() -> LRESULT {
+    if (message >= kAskRate && message <= kAskDataBlock) Instance().questions.push_back(message);
     switch (message) {
       case kAskRate: return Word(&Instance().rate);
       case kAskValuesPerStep: return Instance().valuesPerStep;

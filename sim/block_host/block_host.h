@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "sim/block_host/host_block.h"
 #include "sim/block_host/package.h"
@@ -37,6 +38,9 @@ class BlockHost : public Sole<BlockHost> {
   double rate = 1000.0;
   int32_t valuesPerStep = 8;
   std::function<HGLOBAL(int32_t valueCount)> supplyDataBlock = NewDataBlock;
+
+  // The numbers of the window messages that the package has sent.
+  std::vector<UINT> questions;
 
   // Parameter files go into the folder.
   explicit BlockHost(const HostFolder& folder);

@@ -209,6 +209,7 @@ TEST_F(AnalogInputTest, AnOverflowOrAStandstillIsReportedOnceInARun) {
   host.Stop();
 
   card.overflow = false;
+  host.valuesPerStep = 0;  // The card is watched even when nothing is wanted of it.
   host.Prepare();
   host.Step(block);
   EXPECT_THAT(TakeBoxes(), ElementsAre("Fehler: Überlauf oder Messung nicht aktiv"));

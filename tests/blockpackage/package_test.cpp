@@ -1,4 +1,8 @@
 // The package as a whole: loading, what it tells the host, its cards and the course of a run.
+#include <xmmintrin.h>
+
+#include <utility>
+
 #include "tests/blockpackage/block_test.h"
 
 namespace kx9::sim {
@@ -21,9 +25,11 @@ TEST(PackageLoading, ClosesTheCardsAndFreesKx9DllEvenWithBlocksLeftBehind) {
   ScriptedDialogs dialogs;
   const uint16_t unmasked = 0x1372;
   asm volatile("fnclex; fldcw %0" : : "m"(unmasked));
+  _mm_setcsr((_MM_MASK_MASK & ~_MM_MASK_DIV_ZERO) | _MM_ROUND_UP);
   {
     const Package package;
     EXPECT_EQ(ControlWord(), 0x27F);
+    EXPECT_EQ(_mm_getcsr() & ~_MM_EXCEPT_MASK, 0x1F80u);
     EXPECT_THAT(system.traces.Lines(), IsEmpty());
     EXPECT_NE(package.Call(kGetParameters, {0, kInputBlock}), 0);
     library.TakeCalls();
@@ -89,7 +95,8 @@ TEST_F(PackageTest, ADestroyedBlockIsNeverTouchedAgain) {
 
   EXPECT_EQ(host.Call(kInitSim, {0, kInputBlock, handle}), 0);
   EXPECT_EQ(host.Call(kGetParameters, {0, kInputBlock, handle}), 0);
-  for (PackageExport entry : {kStarten, kStoppen, kDestroyBlock}) host.Call(entry, {1, 0, handle});
+  for (PackageExport entry : {kStarten, kPause, kStoppen, kDestroyBlock})
+    host.Call(entry, {1, 0, handle});
   EXPECT_THAT(library.calls, IsEmpty());
 }
 
@@ -230,6 +237,39 @@ TEST_F(PackageTest, UsageFollowsTheBlocksThatExist) {
   EXPECT_TRUE(host.Prepare());
 }
 
+TEST_F(PackageTest, ABlockBeyondThe128thIsRestoredAndCounted) {
+  const std::string image = host.Save(Place(BipolarInputs({0})));
+  OutputSignalDefinition elsewhere = DefaultOutputSignal();
+  elsewhere.card = 1;
+  for (int i = 1; i < 128; ++i) Place(elsewhere);
+
+  const HostBlock& last = host.Restore(kInputBlock, image);
+  EXPECT_TRUE(host.Save(last) == image);
+  EXPECT_EQ(host.Call(kInitSim, {0, kInputBlock, last.Handle()}), 0);
+}
+
+TEST_F(PackageTest, EveryKindOfBlockAsksTheHostForItsPace) {
+  using Questions = std::vector<UINT>;
+  const auto expectQuestions = [&](HostBlock& block, Questions setup, Questions step) {
+    StartRun();
+    EXPECT_EQ(std::exchange(host.questions, {}), setup);
+    block.Give({{.count = 1, .channels = 1}, {1.0f}});
+    host.Step(block);
+    host.Stop();
+    EXPECT_EQ(std::exchange(host.questions, {}), step);
+    host.Destroy(block);
+  };
+  card.inputCodes.resize(100);
+  for (int32_t kind = 0; kind <= 8; ++kind) {
+    SCOPED_TRACE(kind);
+    expectQuestions(Place(InputSignal(InputSignalKind{kind}, {0})), {1126}, {1126, 1127, 1134});
+  }
+  for (int32_t kind = 0; kind <= 3; ++kind) {
+    SCOPED_TRACE(kind);
+    expectQuestions(Place(OutputSignal(OutputSignalKind{kind}, {0})), {1127, 1126}, {1126, 1127});
+  }
+}
+
 TEST_F(PackageTest, EachRunClearsAndConfiguresACardOnce) {
   card.canDma = true;
   library.cards[2].info.modelName.Assign("ZO/Inkr/4/S");
@@ -301,6 +341,20 @@ TEST_F(PackageTest, AStepWaitsForItsNeighboursAndNeedsItsLinks) {
   EXPECT_THAT(library.calls, IsEmpty());
 
   EXPECT_EQ(StepAndTake(block).values, data.values);
+}
+
+TEST_F(PackageTest, OnlyTheConnectorsBeforeTheFirstMissingItemNeedALink) {
+  HostBlock& block = Place(DefaultInputSignal());
+  std::array<int32_t, 32>& links = block.GetConnectors().outputLinks;
+  block.ShowConnectors(";A1,A2,A3,");
+  links[2] = -1;
+  EXPECT_EQ(host.Step(block), 2);
+  DestroyWindow(GetDlgItem(block.Window(), 1101));
+  EXPECT_EQ(host.Step(block), 1);
+  links[0] = -1;
+  EXPECT_EQ(host.Step(block), 2);
+  links.fill(0);
+  EXPECT_EQ(host.Step(block), 1);
 }
 
 }  // namespace
