@@ -1,5 +1,10 @@
 #include "common/win32/file.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "common/text.h"
+
 namespace kx9 {
 namespace {
 
@@ -9,10 +14,21 @@ constexpr uint64_t kLargestWholeFile = 64 << 20;
 UniqueHandle Open(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
   const HANDLE file = CreateFileA(path.c_str(), access, sharing, nullptr, disposition,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-  return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  UniqueHandle handle(file);
+  return GetFileType(file) == FILE_TYPE_DISK ? std::move(handle) : nullptr;
 }
 
 }  // namespace
+
+bool StaysInFolder(std::string_view name) {
+  std::string path = Concat('\\', name, '\\');
+  std::ranges::replace(path, '/', '\\');
+  // Windows may drop the blanks at the end of a step, so ".. " can lead upwards too.
+  std::erase(path, ' ');
+  return name.empty() ||
+         !(path.starts_with("\\\\") || Contains(path, ":") || Contains(path, "\\..\\"));
+}
 
 bool FileExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());

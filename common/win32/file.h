@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kx9 {
 
@@ -18,9 +19,14 @@ struct HandleCloser {
 // Empty when there is no file; never holds INVALID_HANDLE_VALUE.
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
+// False for a name that, put behind a folder, could lead out of it. The names that a data set or a
+// stored configuration gives must not choose among all of the user's files.
+bool StaysInFolder(std::string_view name);
+
 // False for a folder.
 bool FileExists(const std::string& path);
 
+// Neither of the two takes a device, which a name like "COM1.I32" means in any folder.
 UniqueHandle OpenFileForReading(const std::string& path);
 
 // An existing file is emptied.

@@ -20,7 +20,6 @@ constexpr int kBipolarOutputBit = 1;
 constexpr DspWord kTervanoBipolarBits = Bit(0) | Bit(kBipolarOutputBit);
 
 constexpr DspWord kRepeatGroup = 0xC00000;
-constexpr int32_t kMostGroupValues = kDspWordMask / 2;
 
 // The output is to run this many per cent fast rather than slow.
 constexpr double kRateMarginPercent = 0.012;
@@ -61,7 +60,7 @@ bool OutputRangeSet(int card, bool bipolar, int32_t outputCount) {
 
 bool DaGroupAdd(int card, const DaGroupDescriptor& descriptor) {
   const int32_t count = descriptor.valueCount;
-  if (count < 0 || count > kMostGroupValues) return false;
+  if (count < 0 || count > kMostDaGroupValues) return false;
   const auto words =
       Words(descriptor.channel, descriptor.repeat ? kRepeatGroup : 0, 2 * count + 1, count);
   if (!SendConfirmed(card, command::kAddOutputGroup, words)) return false;

@@ -23,6 +23,9 @@ struct DaGroupDescriptor {
   int32_t valueCount = 0;
 };
 
+// The card is told the size of that buffer, twice the values and one, in a single word.
+inline constexpr int32_t kMostDaGroupValues = kDspWordMask / 2;
+
 bool DaGroupAdd(int card, const DaGroupDescriptor& descriptor);
 bool DaSampleRateSet(int card, int32_t rate);
 

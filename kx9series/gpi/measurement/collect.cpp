@@ -196,8 +196,9 @@ void MeasureDataHandOverStore(const InputGroup& group) {
   const std::optional<int> card = BeginMeasurement(group);
   if (!card) return;
 
-  DataFile file{HostDataFilePath(group.context, CardConfigTable(*card).DiskDatName.View())};
-  file.handle = CreateFileForWriting(file.path);
+  const std::string_view name = CardConfigTable(*card).DiskDatName.View();
+  DataFile file{HostDataFilePath(group.context, name)};
+  if (StaysInFolder(name)) file.handle = CreateFileForWriting(file.path);
   if (file.handle) ApplyGroupTrigger(*card, WithOwnContext(group));
   if (!file.handle || !StoreStreams(group, file)) {
     // Finalising may have started the card already.

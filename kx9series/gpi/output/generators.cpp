@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "common/bits.h"
 #include "common/rounding.h"
+#include "common/win32/file.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/analog_output.h"
 #include "kx9series/settings/measurement_settings.h"
@@ -14,13 +14,12 @@
 namespace kx9::driver {
 namespace {
 
-// The card is told the size of its buffer, twice the values and one, in a single word.
-constexpr uint32_t kMostValues = kDspWordMask / 2;
 constexpr int kPulseDutyPercent = 10;
 
 std::optional<WaveShape> CheckedShape(const TFunktionsgenerator& settings) {
   const uint32_t periods = std::max(settings.Multi, 1u);
-  const bool fits = periods <= settings.NumberOfValues && settings.NumberOfValues <= kMostValues;
+  const bool fits =
+      periods <= settings.NumberOfValues && settings.NumberOfValues <= kMostDaGroupValues;
   if (settings.Multi < 1 || !fits) ReportDriverError(DriverError::kGeneratorMultiplier);
   if (!fits) return std::nullopt;
   return WaveShape{.amplitude = static_cast<float>(settings.Ampl),
@@ -30,14 +29,15 @@ std::optional<WaveShape> CheckedShape(const TFunktionsgenerator& settings) {
                    .count = static_cast<int32_t>(settings.NumberOfValues)};
 }
 
-// No values when a file cannot be read; nothing at all when the channel is missing or too short.
+// No values when a file cannot be read; nothing at all when the header offers no such channel:
+// long enough, and with its values in the header's folder.
 std::optional<Waveform> ReadDatSignal(const TFunktionsgenerator& settings, int32_t leastValues) {
   const std::optional<TDATItems> items = DatHeaderRead(settings.HDatNam);
   if (!items) return Waveform();
   if (settings.Dat_Kanal < 0 || settings.Dat_Kanal >= std::ssize(*items)) return std::nullopt;
 
   const TDATItem& item = (*items)[settings.Dat_Kanal];
-  if (item.valueCount < leastValues) return std::nullopt;
+  if (item.valueCount < leastValues || !StaysInFolder(item.fileName)) return std::nullopt;
   const std::string folder = settings.HDatNam.substr(0, settings.HDatNam.rfind('\\') + 1);
   return DatChannelRead(folder + item.fileName, item).value_or(Waveform());
 }

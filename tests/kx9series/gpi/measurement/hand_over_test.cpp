@@ -152,6 +152,21 @@ TEST_F(HandOver, AFileThatCannotBeCreatedIsReported) {
   diadem.Finish();
 }
 
+TEST_F(HandOver, AStoredNameCannotLeadOutOfTheDataFolder) {
+  CreateDirectoryA(machine.hostFolder.Path("data").c_str(), nullptr);
+  diadem.Services().dataFolder = machine.hostFolder.Path("data\\");
+  machine.hostFolder.Write("other.I32", "kept");
+  ConfigureBoard({"DiskDatName=..\\other"});
+  HostInputGroup& group = diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}});
+  diadem.Prepare();
+  diadem.Start();
+  diadem.Finish();
+
+  EXPECT_THAT(TakeErrors(), ElementsAre(Report{77, diadem.DataFilePath("..\\other")}));
+  EXPECT_THAT(diadem.DataFileValues("..\\other"), SizeIs(1));
+  EXPECT_THAT(group.dataInfo, IsEmpty());
+}
+
 BOOL WINAPI WriteToFullDisk(HANDLE, const void*, DWORD, DWORD* written, OVERLAPPED*) {
   *written = 0;
   SetLastError(ERROR_DISK_FULL);

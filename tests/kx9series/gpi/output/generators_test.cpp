@@ -30,12 +30,12 @@ class Generators : public OutputTest {
 
   // A data set whose only channel gives the codes 1, 2, 3 and so on. Answers the line that names
   // it.
-  std::string WriteRamp(int count) {
+  std::string WriteRamp(int count, const std::string& valueFile = "ramp.R32") {
     std::vector<float> volts(count);
     for (int i = 0; i < count; ++i) volts[i] = (i + 1) * 20.0f / (1 << 20);
     machine.hostFolder.Write("ramp.R32",
                              {reinterpret_cast<const char*>(volts.data()), count * sizeof(float)});
-    const std::string header = "#BEGINCHANNELHEADER\r\n211,ramp.R32\r\n220," +
+    const std::string header = "#BEGINCHANNELHEADER\r\n211," + valueFile + "\r\n220," +
                                std::to_string(count) + "\r\n221,1\r\n#ENDCHANNELHEADER\r\n";
     return "HDatNam=" + machine.hostFolder.Write("ramp.dat", header) + "|";
   }
@@ -106,6 +106,13 @@ TEST_F(Generators, ASingleShotPlaysEachValueOnceAndThenEndsThePass) {
 TEST_F(Generators, ALaterGeneratorEndsTheCallButNotThePortWrites) {
   HostOutputGroup& group = Start({{"Digital_Out_Bit", 0}, {kGenerator, 0}, {"Analog_Out", 1}});
   EXPECT_THAT(Write(group, {1, 0, 7}), ElementsAre(Sent({107}, {0}), Sent({108}, {0, 1})));
+}
+
+TEST_F(Generators, AHeaderCannotNameAValueFileBeyondItsFolder) {
+  CreateDirectoryA(machine.hostFolder.Path("sub").c_str(), nullptr);
+  Configure({"Funktion=6|", WriteRamp(4, "sub\\..\\ramp.R32")});
+  EXPECT_THAT(ErrorsOf({{kGenerator, 0}}), ElementsAre(Report{55, "", 0}));
+  EXPECT_THAT(card.Log({89}), testing::IsEmpty());
 }
 
 TEST_F(Generators, SettingsThatGiveNoSignalAreReported) {
