@@ -50,10 +50,10 @@ class InterruptExchange {
   std::optional<int32_t> ReadPort(int32_t port) { return Ask(command::kReadTtlPort, port); }
 
   std::optional<int32_t> ReadCounter(int32_t counter, bool twoWords) {
-    const std::optional<DspWord> low = Ask(command::kCounterValue, counter);
-    if (!low || !twoWords) return low;
-    const std::optional<DspWord> high = Receive();
-    return high ? std::optional((*low & kDspWordMask) | (*high << 24)) : std::nullopt;
+    const std::optional<DspWord> first = Ask(command::kCounterValue, counter);
+    if (!first || !twoWords) return first;
+    const std::optional<DspWord> second = Receive();
+    return second ? std::optional(JoinCounterWords(*first, *second)) : std::nullopt;
   }
 
   void WriteAnalog(int32_t channel, int32_t code) { Ask(command::kAnalogOutput, channel, code); }

@@ -1,5 +1,6 @@
 // The two interrupt-time routines.
 
+#include "common/text.h"
 #include "tests/kx9series/gpi/output/output_test.h"
 
 namespace kx9::sim {
@@ -51,6 +52,32 @@ TEST_F(Ticks, ReadEveryInputKindUnderTheCardsLock) {
   EXPECT_FALSE(card.HasFlag(HostFlag::kLocked));
 }
 
+TEST_F(Ticks, LineariseEachChannelByItsOwnCurve) {
+  Card& card = Install({kFenn});
+  std::string curves;
+  for (int line = 0; line < 4096; ++line) curves += Concat(line, "\t", -line, "\t\r\n");
+  ConfigureInputs("Analog_In",
+                  {"Maskierung=1", "datname=" + machine.hostFolder.Write("curves.txt", curves)});
+  card.inputs.SetVolts(0, -5);
+  card.inputs.SetVolts(1, 5);
+  HostInputGroup& group = StartInputs({{"Analog_In", 0}, {"Analog_In", 1}});
+
+  diadem.Tick();
+  EXPECT_THAT(group.Values(0), ElementsAre(1024));
+  EXPECT_THAT(group.Values(1), ElementsAre(-3072));
+}
+
+TEST_F(Ticks, JoinACountOfTwoWordsInEitherOrder) {
+  Card& card = Install({kNewerBoard});
+  card.inputs.SetCount(0, 0x12345678);
+  HostInputGroup& group = StartInputs({{"Counter_In", 0}});
+  for (const bool highHalfFirst : {false, true}) {
+    card.frontEnd.highHalfFirst = highHalfFirst;
+    diadem.Tick();
+  }
+  EXPECT_THAT(group.Raw(0), ElementsAre(0x12345678, 0x12345678));
+}
+
 TEST_F(Ticks, WriteEveryOutputKind) {
   Card& card = Install({kFenn});
   ConfigureOutputs("PWM_Out", {"PWMArr=0,8|25|", "PWMOrFM=0|1|"});
@@ -65,6 +92,14 @@ TEST_F(Ticks, WriteEveryOutputKind) {
                           Sent({118, 9}, {0, 12'437'500}), Sent({118, 12}, {1, 20000, 5000})));
   EXPECT_THAT(Write(group, {0, 0xA5}), ElementsAre(Sent({105}, {1, 0}), Sent({107}, {0})));
   EXPECT_THAT(Write(group, {}), IsEmpty());
+}
+
+TEST_F(Ticks, PassAPulseWidthInClockTicksOnAsItIs) {
+  Install({kFenn});
+  ConfigureOutputs("PWM_Out", {"PWMArr=1000|", "PWM100ns=1"});
+  HostOutputGroup& group = Start({{"PWM_Out", 1}}, Mode::kBlocks);
+  EXPECT_EQ(group.ScalingOf(0), (ChannelScaling{1, 0, 4}));
+  EXPECT_THAT(Write(group, {1234}), ElementsAre(Sent({118, 9}, {1, 1234})));
 }
 
 TEST_F(Ticks, SkipALockedCardAndLeaveItsLockAlone) {
@@ -104,6 +139,26 @@ TEST_F(Ticks, HandOverNothingFromACardThatFailsAndNoLateAnswerAfterwards) {
     EXPECT_THAT(group.Values(0), ElementsAre(2.5, 2.5));
     EXPECT_THAT(group.Values(1), ElementsAre(-5));
   }
+}
+
+// The devices still hold the window's address, where an access would crash DIAdem.
+TEST_F(Ticks, StayAwayFromAWindowThatIsNoLongerMapped) {
+  Card& card = Install({kFenn});
+  HostOutputGroup& outputs = diadem.AddOutputGroup(Mode::kBlocks, {{"Analog_Out", 0}});
+  HostInputGroup& inputs = StartInputs({{"Analog_In", 0}});
+  outputs.Queue(0, 77);
+
+  // A request fails for good while the configuration is opened, and the card does not open again.
+  machine.registry.SetInteger("EnableDMA", 1);
+  machine.driver.FailNext(Request::kResources, ERROR_DEVICE_NOT_CONNECTED);
+  card.heldByAnotherProcess = true;
+  diadem.CloseConfiguration();
+  diadem.OpenConfiguration();
+  ASSERT_EQ(machine.driver.MappedWindows(), 0);
+
+  diadem.Tick();
+  EXPECT_THAT(inputs.Raw(0), IsEmpty());
+  EXPECT_THAT(card.outputs.analogCodes, testing::Not(Contains(testing::Pair(0, 77))));
 }
 
 TEST_F(Ticks, EndForGoodWhenTheHostSaysSo) {
