@@ -25,7 +25,7 @@ struct DriverCommand {
   std::initializer_list<std::string_view> parameters;
 };
 
-const DriverCommand kCommands[] = {
+const DriverCommand kDriverCommandTable[] = {
     {"SetAnalogOut", {"Karte", "Kanal", "Volt"}},
     {"SetDigitalOut", {"Karte", "Kanal", "Pegel"}},
     {"SetPWMOut", {"Karte", "Kanal", "BaseFreq", "Verhaeltnis"}},
@@ -71,7 +71,7 @@ void DescribeHeader(HeaderDetails& details) {
 }  // namespace
 
 uint32_t CatalogueItemCount() {
-  return kHeaderItem + DriverVariableTable().size() + std::size(kCommands);
+  return kHeaderItem + DriverVariableTable().size() + std::size(kDriverCommandTable);
 }
 
 void NameCatalogueItem(uint32_t number, CatalogueItem& item) {
@@ -88,7 +88,7 @@ void NameCatalogueItem(uint32_t number, CatalogueItem& item) {
     NameItem(item, variables[index].name, CatalogueKind::kVariable, index);
   } else {
     const size_t command = index - variables.size();
-    NameItem(item, kCommands[command].name, CatalogueKind::kCommand, command);
+    NameItem(item, kDriverCommandTable[command].name, CatalogueKind::kCommand, command);
   }
 }
 
@@ -100,8 +100,8 @@ void DescribeCatalogueItem(uint32_t key, void* details) {
       if (index >= variables.size()) return;
       return DescribeVariable(variables[index], *static_cast<VariableDetails*>(details));
     case CatalogueKind::kCommand:
-      if (index >= std::size(kCommands)) return;
-      return DescribeCommand(kCommands[index], *static_cast<CommandDetails*>(details));
+      if (index >= std::size(kDriverCommandTable)) return;
+      return DescribeCommand(kDriverCommandTable[index], *static_cast<CommandDetails*>(details));
     default: return DescribeHeader(*static_cast<HeaderDetails*>(details));
   }
 }
