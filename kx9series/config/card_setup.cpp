@@ -24,8 +24,6 @@ namespace {
 constexpr DWORD kBootWaitMs = 50;
 constexpr DWORD kKernelWaitMs = 500;
 
-constexpr int32_t kSlowClockTervanoModel = 42;
-
 constexpr std::string_view kFennModels[] = {
     "fennPCI/HS",       "fennPCI/HS_1",   "fennPCI/16/20", "fennPCI/16/20/B",
     "fennPCI/HS/16/20", "QV_RX-8 PCI/HS", "QV_RX-8 PCI/F", "QV_RX-16 PCI/HS",
@@ -84,7 +82,7 @@ void Classify(int card) {
 
 int32_t CounterClockOf(const TCardSettings& settings) {
   const bool fast = settings.IsTervanoInterface()
-                        ? settings.model != kSlowClockTervanoModel
+                        ? settings.model != kSlowClockModel
                         : settings.firmwareRevision >= kFastCounterFirmware;
   return fast ? kFastCounterClock : kSlowCounterClock;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/bits.h"
@@ -56,12 +57,9 @@ struct Generator {
 
 // What a PWM output was last told, so that it is not told again.
 struct PwmOutput {
-  static constexpr double kNoFrequency = -1.0;
-  static constexpr double kNoDuty = 4'294'967'295.0;
-
-  double lastFrequency = 0;
-  double lastDuty = 0;
-  double fixedPercent = 0;  // The pulse width while the frequency is modulated.
+  std::optional<double> lastFrequency;
+  std::optional<double> lastDuty;  // As DIAdem gave it.
+  double fixedPercent = 0;         // The pulse width while the frequency is modulated.
 };
 
 struct DriverCard {

@@ -1,10 +1,12 @@
 #include "kx9series/gpi/output/pwm_outputs.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/rounding.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/pwm.h"
+#include "kx9series/card/startup/identification.h"
 #include "kx9series/gpi/driver_card.h"
 #include "kx9series/settings/measurement_settings.h"
 
@@ -12,11 +14,9 @@ namespace kx9::driver {
 namespace {
 
 // The first firmware revisions with each ability.
-constexpr int32_t kFastClockRevision = 0x11002;
 constexpr int32_t kFrequencyOutputRevision = 0x11004;
 constexpr int32_t kDividerRevision = 0x11206;
 
-constexpr int32_t kSlowClockModel = 42;
 constexpr int32_t kHighestDivider = 2;
 constexpr double kLowestUndividedFrequency = 7.0;
 
@@ -30,7 +30,7 @@ int32_t ClockAtSetUp(int card, int32_t number) {
   const TCardSettings& settings = CardSettings(card);
   const bool slow =
       IsOwnChannel(card, number) && settings.model == kSlowClockModel &&
-      (settings.firmwareRevision < kFastClockRevision || settings.IsTervanoInterface());
+      (settings.firmwareRevision < kFastCounterFirmware || settings.IsTervanoInterface());
   return slow ? kSlowCounterClock : kFastCounterClock;
 }
 
@@ -76,7 +76,7 @@ void SetUpPulseWidth(const OutputChannel& channel) {
       PwmFrequencySet(channel.card, channel.number, frequency, 0) == CardResult::kOk) {
     output.lastFrequency = frequency;
   }
-  output.lastDuty = PwmOutput::kNoDuty;
+  output.lastDuty.reset();
   channel.SetScaling(PulseWidthScaling(channel));
 }
 
@@ -85,7 +85,7 @@ void SetUpFrequencyOutput(const OutputChannel& channel) {
   const double percent = channel.settings.PWMArr;
   PwmOutput& output = DriverCardOf(channel.card).pwmOutputs[channel.number];
   output.fixedPercent = percent;
-  output.lastDuty = PwmOutput::kNoDuty;
+  output.lastDuty.reset();
   MeasurementSettingsTable(channel.card).pwmDivider[channel.number] = RoundToInt(percent);
 
   if (settings.firmwareRevision < kFrequencyOutputRevision) {
@@ -101,15 +101,19 @@ void SetUpFrequencyOutput(const OutputChannel& channel) {
   channel.SetScaling({.type = PwmValueType(channel.group)});
 }
 
+// Of a period of `period` ticks.
+double HighTime(int card, double period, double value) {
+  const double ticks = period * value / kPwmFullScale;
+  return CardSettings(card).IsTervanoInterface() ? period - ticks : ticks;
+}
+
 void WritePulseWidth(int card, int32_t number, double value) {
   const int32_t period = MeasurementSettingsTable(card).pwmDivider[number];
   PwmOutput& output = DriverCardOf(card).pwmOutputs[number];
-  const double duty = (value + 100.0) / 2.0;
-  if (period == 0 || duty == output.lastDuty) return;
+  if (period == 0 || value == output.lastDuty) return;
 
-  const double ticks = period * value / kPwmFullScale;
-  const int32_t word = RoundToInt(CardSettings(card).IsTervanoInterface() ? period - ticks : ticks);
-  if (PwmChannelValueSet(card, number, word) == CardResult::kOk) output.lastDuty = duty;
+  const int32_t highTime = RoundToInt(HighTime(card, period, value));
+  if (PwmChannelValueSet(card, number, highTime) == CardResult::kOk) output.lastDuty = value;
 }
 
 void WriteFrequency(int card, int32_t number, double frequency) {
@@ -144,11 +148,10 @@ void WritePwm(int card, int32_t number, double value) {
 
 void ChangePwmFrequency(int card, int32_t number, float frequency) {
   TInterruptMeasurementSettings& record = MeasurementSettingsTable(card);
-  const int32_t period = record.pwmDivider[number];
-  if (record.pwmFrequencyMode[number] || period == 0) return;
+  if (record.pwmFrequencyMode[number] || record.pwmDivider[number] == 0) return;
 
-  const auto share = static_cast<float>(DriverCardOf(card).pwmOutputs[number].lastDuty / period);
-  const int32_t percent = RoundToInt((share * 200.0 - 100.0) / 2.0);
+  const std::optional<double> duty = DriverCardOf(card).pwmOutputs[number].lastDuty;
+  const int32_t percent = duty ? RoundToInt(HighTime(card, 100, *duty)) : 0;
   if (PwmFrequencySet(card, number, frequency, percent) != CardResult::kOk) return;
   record.pwmDivider[number] = RoundToInt(ClockAtFrequencyChange(card, number) / double{frequency});
 }

@@ -12,7 +12,7 @@ void SetUpPwm(const OutputChannel& channel);
 // A pulse width from 0 to `kPwmFullScale`, or Hz for an output whose frequency is modulated.
 void WritePwm(int card, int32_t number, double value);
 
-// Gives a pulse-width output another base frequency.
+// Gives a pulse-width output another base frequency. It keeps its width, to a whole percent.
 void ChangePwmFrequency(int card, int32_t number, float frequency);
 
 }  // namespace kx9::driver

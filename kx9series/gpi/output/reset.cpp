@@ -45,7 +45,7 @@ void ResetOutputChannels(OutputGroup& group) {
 
     DriverCard& state = DriverCardOf(*card);
     if (channel.kind == OutputKind::kPwm) {
-      state.pwmOutputs[channel.number].lastFrequency = PwmOutput::kNoFrequency;
+      state.pwmOutputs[channel.number].lastFrequency.reset();
     } else if (channel.kind == OutputKind::kAnalogFunction) {
       DaStop(*card);
       state.generators.clear();

@@ -65,7 +65,7 @@ TEST_F(SingleOutputs, PulseWidthTakesItsSettingsByOrderAndIsWrittenWhenItChanges
   EXPECT_THAT(Write(group, {50.0, 0.0f}), IsEmpty());
 
   Write(group, {50.0, 2000.0f});
-  EXPECT_EQ(card.outputs.pwm[1].period, 5000);
+  EXPECT_EQ(card.outputs.pwm[1], (PwmOutput{.period = 5000, .highTime = 1250}));
   EXPECT_THAT(Write(group, {100.0}), ElementsAre(Sent({118, 9}, {1, 2500})));
 }
 
@@ -78,6 +78,15 @@ TEST_F(SingleOutputs, TervanoPulseWidthIsInvertedAndARefusedValueIsWrittenAgain)
   card.Fail(Fault::kRefuse, {.times = 1});
   Write(group, {50.0});
   EXPECT_THAT(Write(group, {50.0}), ElementsAre(Sent({118, 9}, {0, 375})));
+}
+
+TEST_F(SingleOutputs, AChangeOfFrequencyKeepsTheInvertedWidthOrNoneBeforeTheFirstValue) {
+  Install({kTervano});
+  ConfigureOutputs("PWM_Out", {"PWMArr=1000|"});
+  HostOutputGroup& group = Start({{"Freq_Change", 0}, {"PWM_Out", 0}});
+  EXPECT_THAT(Write(group, {500.0f, 50.0}),
+              ElementsAre(Sent({118, 11}, {0, 999, 0}), Sent({118, 9}, {0, 750})));
+  EXPECT_THAT(Write(group, {250.0f}), ElementsAre(Sent({118, 11}, {0, 1999, 1500})));
 }
 
 TEST_F(SingleOutputs, AFrequencyOutputKeepsItsPulseWidth) {
