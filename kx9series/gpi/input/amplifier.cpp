@@ -31,6 +31,16 @@ int32_t GainOf(Amplifier amplifier, int32_t code) {
   return amplifier == Amplifier::kDecimalGains ? kDecimalGains[code] : kBinaryGains[code];
 }
 
+// The card would take the low bits of a code that is none, and leave the range of its scaling.
+int32_t GainCodeOf(const InputChannel& channel, Amplifier amplifier, bool bipolar) {
+  constexpr int32_t kBipolar5Volts = 1;
+  if (amplifier == Amplifier::kFixed) return 0;
+  if (IsGainCode(channel.Config().PGA)) return channel.Config().PGA;
+  // The ranges of the Tervano interface fall back to a span of 10 V, all others to their widest.
+  const bool halves = amplifier == Amplifier::kRanges && channel.IsOnTervanoInterface() && bipolar;
+  return halves ? kBipolar5Volts : 0;
+}
+
 }  // namespace
 
 Amplifier AmplifierOfCard(int card) {
@@ -44,18 +54,13 @@ Amplifier AmplifierOfCard(int card) {
 
 AmplifierSetting AmplifierSettingOf(const InputChannel& channel) {
   const Amplifier amplifier = AmplifierOfCard(channel.card);
-  const TInputChannelConfig& config = channel.Config();
-  return {.gain = amplifier == Amplifier::kFixed ? 0 : config.PGA,
-          .bipolar = amplifier != Amplifier::kRanges || config.Bip != 0};
+  const bool bipolar = amplifier != Amplifier::kRanges || channel.Config().Bip != 0;
+  return {.gain = GainCodeOf(channel, amplifier, bipolar), .bipolar = bipolar};
 }
 
 double InputSpan(int card, const AmplifierSetting& setting) {
-  const Amplifier amplifier = AmplifierOfCard(card);
-  // With a gain code that is none, the Tervano interface falls back to a span of 10 V.
-  const bool fallsBack = amplifier == Amplifier::kRanges && !IsGainCode(setting.gain) &&
-                         CardSettings(card).IsTervanoInterface();
-  const double widest = setting.bipolar && !fallsBack ? kFullSpan : kFullSpan / 2;
-  return widest / GainOf(amplifier, setting.gain);
+  const double widest = setting.bipolar ? kFullSpan : kFullSpan / 2;
+  return widest / GainOf(AmplifierOfCard(card), setting.gain);
 }
 
 int32_t ChannelGainFactor(const InputChannel& channel) {

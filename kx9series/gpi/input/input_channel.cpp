@@ -26,4 +26,15 @@ void InputChannel::SetScaling(const Scaling& scaling) const {
   HostSetInputScaling(group, position, scaling);
 }
 
+void InputChannel::ExpectAccepted(bool accepted) const {
+  // A card that has stopped answering refuses all the rest too, and one message is enough.
+  if (!accepted && NoErrorPending()) ReportNamed(DriverError::kChannelRefused);
+}
+
+OnlineHandle InputChannel::ExpectCreated(std::optional<OnlineHandle> function) const {
+  const OnlineHandle handle = function.value_or(kNoOnlineFunction);
+  ExpectAccepted(handle != kNoOnlineFunction);
+  return handle;
+}
+
 }  // namespace kx9::driver

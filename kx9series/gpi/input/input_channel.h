@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kx9series/card/card_table.h"
+#include "kx9series/card/functions/online_handle.h"
 #include "kx9series/gpi/driver_card.h"
 #include "kx9series/host/errors.h"
 #include "kx9series/host/groups.h"
@@ -32,6 +33,11 @@ struct InputChannel {
   // Reports an error whose text is the name that the user gave the channel.
   void ReportNamed(DriverError error) const;
   void SetScaling(const Scaling& scaling) const;
+
+  // Both report what the card has refused. Without the channel, every later value would land in the
+  // wrong one; without one of its online functions, the values would not be those asked for.
+  void ExpectAccepted(bool accepted) const;
+  OnlineHandle ExpectCreated(std::optional<OnlineHandle> function) const;
 
   HostGroup group;
   int32_t position;  // In the group, from 1.

@@ -52,6 +52,12 @@ struct EncoderExtension {
   int32_t channels;
 };
 
+bool IsCounterCard(int card) {
+  constexpr BitField kModelCode{.shift = 0, .width = 6};
+  constexpr int32_t kCounterModels[] = {28, 44};
+  return std::ranges::count(kCounterModels, kModelCode.Of(CardSettings(card).model)) != 0;
+}
+
 int32_t OwnChannels(int card) {
   return std::max(CardInfo(card).counters.count, CardInfo(card).highSpeedCounters.count);
 }
@@ -68,17 +74,16 @@ int32_t HighestTervanoCounter(int card) {
 int32_t HighestChannel(const InputChannel& channel) {
   const int card = channel.card;
   const bool isHighSpeed = channel.kind == InputKind::kHighSpeedCounter;
-  const int32_t model = BitField{.shift = 0, .width = 6}.Of(CardSettings(card).model);
-  const bool isCounterCard = model == 0x1C || model == 0x2C;
-  if (!isHighSpeed && channel.IsOnTervanoInterface() && !isCounterCard) {
+  if (!isHighSpeed && channel.IsOnTervanoInterface() && !IsCounterCard(card)) {
     return HighestTervanoCounter(card);
   }
 
   const CounterModule* module = ModuleOf(card);
   if (module && module->kind == channel.kind) return CardInfo(card).counters.count - 1;
   if (!isHighSpeed) return OwnChannels(card) - 1;
-  if (channel.IsOnTervanoInterface())
+  if (channel.IsOnTervanoInterface()) {
     return OwnChannels(card) - 1 + EncoderExtension(card).channels;
+  }
   return CardInfo(card).highSpeedCounters.count - 1;
 }
 

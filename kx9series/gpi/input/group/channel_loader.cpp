@@ -41,17 +41,12 @@ InputSource DigitalSource(InputKind kind) {
   return kind == InputKind::kDigitalByte ? InputSource::kDigitalByte : InputSource::kDigitalWord;
 }
 
-// Without the channel, every later value would land in the wrong one.
-void ExpectAccepted(const InputChannel& channel, bool accepted) {
-  if (!accepted) channel.ReportNamed(DriverError::kChannelRefused);
-}
-
 }  // namespace
 
 ChannelLoader::ChannelLoader(const ModeRules& rules, int32_t channelCount)
     : rules_(rules),
       channelCount_(channelCount),
-      converterLoad_{.b = rules.initialLoadOfConverterB},
+      load_{.converterB = rules.initialLoadOfConverterB},
       onlineChain_(rules.extraCurvePoints) {}
 
 void ChannelLoader::Load(const InputChannel& channel) {
@@ -66,7 +61,7 @@ void ChannelLoader::Load(const InputChannel& channel) {
     return channel.ReportNamed(DriverError::kKindNotSupported);
   }
   // The hand-over waits for this many scans, which the smallest buffer must be able to hold.
-  int32_t& blockScans = contents_[channel.card].blockScans;
+  int32_t& blockScans = load_.cards[channel.card].blockScans;
   blockScans = std::min({blockScans, descriptor.HalfBlockSize(), MaxADBufferSizeGet() / 2});
   channel.State().handOverBlockScans = std::max(blockScans, 1);
   ++channel.KindCount();
@@ -78,7 +73,7 @@ GroupDescriptor ChannelLoader::LoadAnalog(const InputChannel& channel) {
                                    .oversampled = oversampling != 0,
                                    .blockSize = RoundedBlockSize(CardBuffer(channel.card)),
                                    .firstFunction = onlineChain_.Load(channel)};
-  contents_[channel.card].analog = true;
+  load_.cards[channel.card].analog = true;
   channel.Measurement().online = true;
   AdjustAmplifier(channel);
 
@@ -101,7 +96,7 @@ GroupDescriptor ChannelLoader::LoadAnalog(const InputChannel& channel) {
 GroupDescriptor ChannelLoader::LoadDigital(const InputChannel& channel) {
   // A port has no clock of its own; it is read along with the channels before it.
   if (channel.position == 1) ReportDriverError(DriverError::kDigitalFirst, kDigitalInText);
-  contents_[channel.card].digital = true;
+  load_.cards[channel.card].digital = true;
 
   const GroupDescriptor descriptor{.source = DigitalSource(channel.kind),
                                    .channel = channel.number,
@@ -112,7 +107,7 @@ GroupDescriptor ChannelLoader::LoadDigital(const InputChannel& channel) {
 }
 
 GroupDescriptor ChannelLoader::LoadCounter(const InputChannel& channel) {
-  const CardContent& before = contents_[channel.card];
+  const CardContent& before = load_.cards[channel.card];
   if (rules_.countersFollowAnalogInputs && before.digital && !before.analog) {
     ReportDriverError(DriverError::kCounterAfterDigital, kDigitalInText);
   }
@@ -138,7 +133,7 @@ GroupDescriptor ChannelLoader::LoadRealtimeCounter(const InputChannel& channel) 
     }
   }
   channel.Measurement().realtime = true;
-  ExpectAccepted(channel, RealtimeFunctionAdd(channel.card, descriptor));
+  channel.ExpectAccepted(RealtimeFunctionAdd(channel.card, descriptor));
   return descriptor;
 }
 
@@ -166,9 +161,9 @@ void ChannelLoader::AddToConverter(const InputChannel& channel, GroupDescriptor 
   if (stops && DriverSetup().debugStopBeforeChannelSet == 1) {
     ShowMessage("DebugStopBeforeChannelSet");
   }
-  ExpectAccepted(channel,
-                 (onA ? MeasureGroupAddA : MeasureGroupAddB)(channel.card, descriptor, sampling));
-  ++(onA ? converterLoad_.a : converterLoad_.b);
+  const auto add = onA ? MeasureGroupAddA : MeasureGroupAddB;
+  channel.ExpectAccepted(add(channel.card, descriptor, sampling));
+  ++(onA ? load_.converterA : load_.converterB);
   if (stops && DriverSetup().debugStopAfterChannelSet == 1) ShowMessage("DebugStopAfterChannelSet");
 }
 
@@ -180,7 +175,7 @@ void ChannelLoader::AddPortOrCounter(const InputChannel& channel, const GroupDes
                                .bipolar = takesInputRange && InputRangeAsPolarity(channel)};
   const auto add = channel.IsOnTervanoInterface() ? MeasureGroupAddC : MeasureGroupAddA;
   channel.Measurement().online = true;
-  ExpectAccepted(channel, add(channel.card, descriptor, sampling));
+  channel.ExpectAccepted(add(channel.card, descriptor, sampling));
 }
 
 TInputChannelConfig& ChannelLoader::UnroutedEntry(const InputChannel& channel) const {

@@ -12,10 +12,18 @@
 
 namespace kx9::driver {
 
-// The analog inputs of a group on each converter, all cards taken together.
-struct ConverterLoad {
-  int32_t a = 0;
-  int32_t b = 0;
+// What a group has put on one card.
+struct CardContent {
+  bool analog = false;
+  bool digital = false;
+  int32_t blockScans = INT32_MAX;
+};
+
+struct GroupLoad {
+  // The analog inputs on each converter, all cards taken together.
+  int32_t converterA = 0;
+  int32_t converterB = 0;
+  std::array<CardContent, kHostCardCount> cards;
 };
 
 class ChannelLoader {
@@ -25,16 +33,9 @@ class ChannelLoader {
   // Throws `GroupSetupAbandoned` when the channel's online processing ends the set-up.
   void Load(const InputChannel& channel);
 
-  ConverterLoad LoadOfConverters() const { return converterLoad_; }
+  const GroupLoad& Loaded() const { return load_; }
 
  private:
-  // What the group has put on a card so far.
-  struct CardContent {
-    bool analog = false;
-    bool digital = false;
-    int32_t blockScans = INT32_MAX;
-  };
-
   // Each answers the descriptor that it made for the channel.
   GroupDescriptor LoadAnalog(const InputChannel& channel);
   GroupDescriptor LoadDigital(const InputChannel& channel);
@@ -53,8 +54,7 @@ class ChannelLoader {
 
   const ModeRules& rules_;
   int32_t channelCount_;
-  ConverterLoad converterLoad_;
-  std::array<CardContent, kHostCardCount> contents_;
+  GroupLoad load_;
   OnlineChain onlineChain_;
 };
 

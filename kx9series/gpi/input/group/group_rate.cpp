@@ -17,21 +17,27 @@ struct RateRequest {
   const ModeRules& rules;
   HostGroup group;
   int32_t channelCount;
-  ConverterLoad load;
+  const GroupLoad& load;
 };
 
-bool CanKeepUp(const RateRequest& request, const InputChannel& first, int64_t rate) {
-  if (first.State().realtimeCounters && IsCounter(first.kind)) return rate <= kHighestReadoutRate;
-  if (first.kind != InputKind::kAnalog && !request.rules.checksConvertersForEveryKind) return true;
-
+bool ConvertersKeepUp(const RateRequest& request, const InputChannel& first, int64_t rate) {
   const CardInfoRecord& info = CardInfo(first.card);
   const int64_t converterRate = info.analogInputs.rateKilohertz * 1000;
   if (first.IsOnTervanoInterface()) {
-    return rate * std::max(request.load.a, request.load.b) <= converterRate;
+    return rate * std::max(request.load.converterA, request.load.converterB) <= converterRate;
   }
   const int64_t valueRate = rate * request.channelCount;
   if (info.dsp.speed != kSlowDspSpeed) return valueRate <= converterRate;
   return !request.rules.slowDspLimit || valueRate <= *request.rules.slowDspLimit;
+}
+
+bool CanKeepUp(const RateRequest& request, const InputChannel& first, int32_t rate) {
+  const bool onTimer = first.State().realtimeCounters && IsCounter(first.kind);
+  if (onTimer && rate > kHighestReadoutRate) return false;
+
+  const bool converts = request.load.cards[first.card].analog ||
+                        (request.rules.checksConvertersForEveryKind && !onTimer);
+  return !converts || ConvertersKeepUp(request, first, rate);
 }
 
 // A counter card that is the slave of a chain takes its clock from the master.
@@ -41,10 +47,12 @@ bool IsClockedByMaster(int card) {
 }
 
 // Answers the rate that the card really runs at.
-std::optional<int32_t> SetClocks(const ModeRules& rules, const InputChannel& first, int32_t rate) {
-  const bool byKind = rules.firstChannelChoosesClock;
-  const bool scans = byKind ? first.kind == InputKind::kAnalog : first.Measurement().online;
-  const bool readsOut = byKind ? IsCounter(first.kind) : first.Measurement().realtime;
+std::optional<int32_t> SetClocks(const RateRequest& request, const InputChannel& first,
+                                 int32_t rate) {
+  const CardContent& content = request.load.cards[first.card];
+  const bool ownOnly = request.rules.setsOwnClocksOnly;
+  const bool scans = ownOnly ? content.analog || content.digital : first.Measurement().online;
+  const bool readsOut = ownOnly ? IsCounter(first.kind) : first.Measurement().realtime;
 
   const std::optional<int32_t> actual = scans ? SampleRateSet(first.card, rate) : rate;
   if (actual.value_or(0) < 1) return std::nullopt;
@@ -64,7 +72,7 @@ void SetCardRate(const RateRequest& request, const InputChannel& first) {
   const bool keepsUp = CanKeepUp(request, first, rate);
   if (!keepsUp) ReportDriverError(DriverError::kSampleRate);
 
-  if (const std::optional<int32_t> actual = SetClocks(request.rules, first, rate)) {
+  if (const std::optional<int32_t> actual = SetClocks(request, first, rate)) {
     HostSetSamplingInterval(request.group, 1.0 / *actual);
   } else if (keepsUp) {
     ReportDriverError(DriverError::kSampleRate);
@@ -73,7 +81,7 @@ void SetCardRate(const RateRequest& request, const InputChannel& first) {
 
 }  // namespace
 
-void SetGroupRate(const InputGroup& group, const ModeRules& rules, ConverterLoad load) {
+void SetGroupRate(const InputGroup& group, const ModeRules& rules, const GroupLoad& load) {
   const RateRequest request{rules, WithListContext(group), group.channelCount, load};
   std::bitset<kHostCardCount> done;
   ForEachInputChannel(group, [&](const InputChannel& channel) {

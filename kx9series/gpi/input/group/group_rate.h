@@ -8,6 +8,6 @@
 namespace kx9::driver {
 
 // For a group whose channels have all been loaded.
-void SetGroupRate(const InputGroup& group, const ModeRules& rules, ConverterLoad load);
+void SetGroupRate(const InputGroup& group, const ModeRules& rules, const GroupLoad& load);
 
 }  // namespace kx9::driver

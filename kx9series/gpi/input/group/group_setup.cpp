@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "kx9series/card/page_buffer.h"
 #include "kx9series/gpi/input/group/channel_loader.h"
 #include "kx9series/gpi/input/group/group_rate.h"
@@ -33,7 +35,7 @@ void LoadGroup(const InputGroup& group, const ModeRules& rules) {
   } catch (const GroupSetupAbandoned&) {
     return;
   }
-  SetGroupRate(group, rules, loader.LoadOfConverters());
+  SetGroupRate(group, rules, loader.Loaded());
 }
 
 // The buffer stays with the first record until DIAdem ends the group.

@@ -34,9 +34,9 @@ struct ModeRules {
   bool counterTakesInputRange = false;
   bool readoutSetsUpSsi = false;  // Otherwise the SSI counter keeps its channel number.
 
-  // The rate. Either the kind of a card's first channel says which of its clocks is set, or all
-  // that are in use are set.
-  bool firstChannelChoosesClock = false;
+  // The rate. A group sets the clocks that its own channels need, so that another can run the
+  // card's other clock at another rate; or it sets all that are in use on the card.
+  bool setsOwnClocksOnly = false;
   bool checksConvertersForEveryKind = false;
   std::optional<int32_t> slowDspLimit;  // Values a second.
 };
@@ -50,7 +50,7 @@ inline constexpr ModeRules kBlockModeRules{
     .countersFollowAnalogInputs = true,
     .counterTakesInputRange = true,
     .readoutSetsUpSsi = true,
-    .firstChannelChoosesClock = true,
+    .setsOwnClocksOnly = true,
     .slowDspLimit = 200'100,
 };
 

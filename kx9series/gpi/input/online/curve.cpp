@@ -36,6 +36,8 @@ OnlineHandle LoadCurve(const InputChannel& channel, int64_t points) {
   const std::optional<std::string> text = ReadWholeFile(fileName);
   if (!text) {
     ShowMessage(Concat("Fehler: Kennliniendatei  ", fileName, " nicht gefunden"));
+    // DIAdem does not see the box, and would go on to measure with half a group.
+    ReportDriverError(DriverError::kCurveFile);
     throw GroupSetupAbandoned();
   }
   const std::optional<std::vector<int32_t>> table = ReadTable(*text, points);
@@ -43,7 +45,7 @@ OnlineHandle LoadCurve(const InputChannel& channel, int64_t points) {
     ReportDriverError(DriverError::kCurveFile);
     return kNoOnlineFunction;
   }
-  return OnlineLinearisationCreate(channel.card, *table).value_or(kNoOnlineFunction);
+  return channel.ExpectCreated(OnlineLinearisationCreate(channel.card, *table));
 }
 
 }  // namespace kx9::driver

@@ -97,9 +97,11 @@ std::optional<std::vector<double>> DesignFilter(DesignKind kind, DesignRecord& r
   }
   library.EstimateOrder(kind, record);
   if (record.order < 1) ShowZeroOrder(record);
-  if (!library.HasStartDesign())
+  if (!library.HasStartDesign()) {
     ReportDriverError(DriverError::kFilterEntryPoint, kStartDesignName);
-  if (record.order < 1 || !library.HasStartDesign()) return std::nullopt;
+    return std::nullopt;
+  }
+  if (record.order < 1) return std::nullopt;
 
   FilterDesign design = library.DesignFilter(kind, record);
   if (design.IsUsable()) return std::move(design.coefficients);
@@ -120,7 +122,7 @@ OnlineHandle CreateFilter(const InputChannel& channel) {
   }
   std::vector<int32_t> words(coefficients->size());
   std::ranges::transform(*coefficients, words.begin(), FloatToFraction24);
-  return OnlineFilterCreate(channel.card, kind, words, record.order).value_or(kNoOnlineFunction);
+  return channel.ExpectCreated(OnlineFilterCreate(channel.card, kind, words, record.order));
 }
 
 std::optional<PidDesign> DesignController(const PidRequest& request) {
@@ -160,11 +162,12 @@ OnlineHandle CreateController(const InputChannel& channel) {
                               .ratio2 = design->resultValue,
                               .outputWord = design->resultInteger};
   std::ranges::transform(design->coefficients, setup.channels.begin(), FloatToFraction24);
-  const std::optional<OnlineHandle> controller = RealtimeFunctionCreate(channel.card, setup);
-  if (!controller) return kNoOnlineFunction;
-
-  OnlineScaleCreate(channel.card, pid.PIDDA, gainFactor);
-  return *controller;
+  const OnlineHandle controller =
+      channel.ExpectCreated(RealtimeFunctionCreate(channel.card, setup));
+  if (controller != kNoOnlineFunction) {
+    channel.ExpectCreated(OnlineScaleCreate(channel.card, pid.PIDDA, gainFactor));
+  }
+  return controller;
 }
 
 }  // namespace

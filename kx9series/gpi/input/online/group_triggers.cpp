@@ -63,9 +63,15 @@ std::optional<OnlineHandle> GroupTriggers::Create(const InputChannel& channel) {
   if (channel.Block().ActTrig != 1 || (!IsSet(entry.Sta) && !IsSet(entry.Sto))) return std::nullopt;
 
   const int32_t gainFactor = ChannelGainFactor(channel);
-  TriggerFunctionCreate(
+  const CardResult result = TriggerFunctionCreate(
       channel.card, ConditionOf(entry.Sta, gainFactor, links_.start, links_.startTarget),
       ConditionOf(entry.Sto, gainFactor, links_.stop, links_.stopTarget), handles_);
+  // After a failure the handles may still be those of an earlier channel.
+  const bool created = result == CardResult::kOk &&
+                       (!IsSet(entry.Sta) || handles_.start != kNoOnlineFunction) &&
+                       (!IsSet(entry.Sto) || handles_.stop != kNoOnlineFunction);
+  channel.ExpectAccepted(created);
+  if (!created) return kNoOnlineFunction;
 
   // Triggers that are to start no measurement still switch their TTL lines.
   if (channel.Block().Triggers[channel.number].Sta.Mess != TriggerTarget::kNone) {
@@ -81,11 +87,12 @@ void GroupTriggers::LoadChain(const InputChannel& channel) const {
   if (chain.startTriggerHandles.empty() && chain.stopTriggerHandles.empty()) return;
 
   const TInputTypeBlock& block = channel.Block();
-  OnlineChainLoad(channel.card, {.waitForStart = block.WfST == 1,
-                                 .startHandles = chain.startTriggerHandles,
-                                 .stopHandles = chain.stopTriggerHandles,
-                                 .preTrigger = block.PreTrig,
-                                 .postTrigger = block.PostTrig});
+  const TriggerChain triggers{.waitForStart = block.WfST == 1,
+                              .startHandles = chain.startTriggerHandles,
+                              .stopHandles = chain.stopTriggerHandles,
+                              .preTrigger = block.PreTrig,
+                              .postTrigger = block.PostTrig};
+  channel.ExpectAccepted(OnlineChainLoad(channel.card, triggers) == CardResult::kOk);
 }
 
 void GroupTriggers::ChooseLinks(const TTriggerEntry& entry) {
@@ -104,6 +111,7 @@ void GroupTriggers::ChooseLinks(const TTriggerEntry& entry) {
   } else if (armed == std::tuple{1, 0, 1} || armed == std::tuple{0, 1, 1}) {
     links_ = {TriggerLink::kArm, kLinkToStop, TriggerLink::kArm, kLinkToStart};
   } else {
+    // The message file has one number for this and for a card that is not open.
     ReportDriverError(DriverError::kCardNotOpen, "", MessageFlag::kClear);
   }
 }

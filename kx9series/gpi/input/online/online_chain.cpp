@@ -20,7 +20,7 @@ OnlineHandle LoadPwmOutput(const InputChannel& channel) {
                              .sweepRatio = config.PWHz,
                              .sweepFrequency1 = config.PPVMin,
                              .sweepFrequency2 = config.PPVMax};
-  return FunctionGeneratorCreate(channel.card, setup).value_or(kNoOnlineFunction);
+  return channel.ExpectCreated(FunctionGeneratorCreate(channel.card, setup));
 }
 
 }  // namespace

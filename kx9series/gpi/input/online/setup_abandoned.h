@@ -3,7 +3,7 @@
 
 namespace kx9::driver {
 
-// Thrown once the user has been told why: no further channel is loaded, and no rate is set.
+// Thrown once the error has been reported: no further channel is loaded, and no rate is set.
 struct GroupSetupAbandoned {};
 
 }  // namespace kx9::driver

@@ -251,6 +251,8 @@ TEST(InputGroups, TheRateIsHeldAgainstWhatTheCardCanDo) {
       {{kOldFirmware, kBuffered, four}, 60'000, false},
       {{kTervano, kBlocks, Analog({0, 1, 16})}, 250'000, false},
       {{kTervano, kBlocks, Analog({0, 16, 17})}, 250'001, true},
+      {{kFenn, kBlocks, {{kCounter, 0}, {kAnalog, 0}}}, 250'001, true},
+      {{kTervano, kBuffered, {{kCounter, 0}, {kAnalog, 0}}}, 500'001, true},
       {{kTervano, kBuffered, {{kCounter, 0}}}, 500'001, false},
       {{kTervano, kToDisk, {{kCounter, 0}}}, 500'001, true},
       {{kFenn, kBlocks, {{kHsCounter, 0}}, {"extTakt=2"}}, 100'000, false},
@@ -276,6 +278,8 @@ TEST(InputGroups, OnlyTheClocksInUseAreSetAndDiademLearnsTheRealRate) {
     int rate;
   } cases[] = {
       {{kFenn, kBlocks, both, {"extTakt=2"}}, true, false, 30'008},
+      {{kFenn, kBlocks, {{kHsCounter, 0}, {kAnalog, 0}}, {"extTakt=2"}}, true, true, 30'008},
+      {{kFenn, kBlocks, {{kCounter, 0}, {kBit, 0}}}, true, false, 30'008},
       {{kFenn, kBuffered, both, {"extTakt=2"}}, true, true, 30'008},
       {{kFenn, kBuffered, both, {"extTakt=1"}}, true, false, 30'008},
       {{counterCard, kBlocks, {{kHsCounter, 0}}, {"extTakt=2"}}, false, true, 30'000},
@@ -292,6 +296,16 @@ TEST(InputGroups, OnlyTheClocksInUseAreSetAndDiademLearnsTheRealRate) {
                 ElementsAreArray(std::vector(row.readoutClock, Sent(kReadoutClock, {1332}))));
     EXPECT_EQ(rig.group.intervalSet, 1.0 / row.rate);
   }
+}
+
+TEST(InputGroups, AGroupOfCountersLeavesTheSampleClockToTheCardsOtherGroup) {
+  InputRig rig({.settings = {"extTakt=2"}});
+  HostInputGroup& counters = rig.diadem.AddInputGroup(kBlocks, {{kHsCounter, 0}});
+  counters.interval = 0.01;
+  rig.SetUp().diadem.InitInputs(counters);
+
+  EXPECT_THAT(rig.card.Log(kSampleClock), ElementsAre(Sent(kSampleClock, {39'999, 0})));
+  EXPECT_THAT(rig.card.Log(kReadoutClock), ElementsAre(Sent(kReadoutClock, {399'999})));
 }
 
 TEST(InputGroups, ARateThatCannotBeSetIsNotHandedBack) {

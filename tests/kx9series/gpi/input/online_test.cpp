@@ -90,6 +90,33 @@ TEST(OnlineChain, AChannelNeverGetsAnotherChannelsFunction) {
   EXPECT_THAT(rig.card.Log(kOnlineBegin), SizeIs(2));
 }
 
+TEST(OnlineChain, WhatTheCardRefusesIsReported) {
+  const Lines trigger = {"ActTrig=1", "StaAkt=1|", "StaAbSta=1|"};
+  const Lines all = trigger + kLowPass + kController + kPwm + Lines{"Knlpkt=2|"};
+  const auto expectReported = [&](const FaultPlan& plan) {
+    OnlineRig rig({.settings = all});
+    rig.UseCurve("0\n1\n");
+    rig.card.Fail(Fault::kRefuse, plan);
+    EXPECT_EQ(rig.SetUp().diadem.Errors(), (Errors{{78, "Kanal 1"}}));
+  };
+  // Trigger, filter, controller, its scale, curve and PWM output.
+  for (int function = 0; function < 6; ++function) {
+    SCOPED_TRACE(function);
+    expectReported({.after = function, .times = 1, .only = kDataChannel});
+  }
+  expectReported({.only = kDataChannel});
+  expectReported({.only = kLoadChain});
+}
+
+TEST(OnlineTriggers, OneThatCannotBeCreatedIsNotReplacedByAnotherChannels) {
+  OnlineRig rig({.channels = {{kAnalog, 0}, {kAnalog, 1}},
+                 .settings = {"ActTrig=1", "StaAkt=1|1|", "StaAbSta=1|1|", "StaTyp=0|-1|"}});
+  EXPECT_EQ(rig.SetUp().diadem.Errors(), (Errors{{78, "Kanal 2"}}));
+  EXPECT_EQ(rig.FirstFunctionOf(1), kNoHandle);
+  EXPECT_THAT(rig.card.Log(kLoadChain),
+              ElementsAre(Sent(kLoadChain, {1, 1, kFirstHandle, 0, 0, 0, 0xF80000})));
+}
+
 TEST(OnlineTriggers, StartAndStopArmEachOtherAsTheSettingsSay) {
   // Thresholds of 0.498 V and -0.498 V; a gain of 10 makes them 12-bit codes 3068 and 1028.
   constexpr Word kHigh = 1020 * 256;
@@ -366,7 +393,7 @@ TEST(OnlineCurve, HasAsManyPointsAsTheSettingsAndTheModeSay) {
 TEST(OnlineCurve, AMissingFileEndsTheGroupsSetUp) {
   OnlineRig rig({.channels = {{kAnalog, 0}, {kAnalog, 1}, {kAnalog, 2}},
                  .settings = {"Knlakt=0|1|", "Knlpkt=0|4|", "Knldt=|none.txt|"}});
-  EXPECT_THAT(rig.SetUp().diadem.Errors(), IsEmpty());
+  EXPECT_EQ(rig.SetUp().diadem.Errors(), (Errors{{54, "", 0}}));
   EXPECT_THAT(rig.machine.messageBoxes.Texts(),
               ElementsAre("Fehler: Kennliniendatei  none.txt nicht gefunden"));
   EXPECT_THAT(rig.Added(), SizeIs(1));
