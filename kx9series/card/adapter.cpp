@@ -201,6 +201,11 @@ Status TDSP56301_PCIAdapter::WriteHostRegister(uint32_t offset, int32_t value) {
   return Status::kOk;
 }
 
+void TDSP56301_PCIAdapter::WriteCommandVectorRegister(int32_t value) {
+  registers_.lastCommandVector = value;
+  WriteRegister(registers_.commandVector, value);
+}
+
 Status TDSP56301_PCIAdapter::SetFormat(BitField field, int code) {
   if (code < 1 || code > std::ssize(kFormatFields)) return Status::kBadArgument;
   if (!IsMapped()) return Status::kNotOpen;
@@ -221,29 +226,31 @@ Status TDSP56301_PCIAdapter::Await(DWORD limitMs, Condition isMet) {
 }
 
 Status TDSP56301_PCIAdapter::WaitHostCommandDone() {
-  return Await(kWaitLimitMs, [this] {
-    return (ReadRegister(registers_.commandVector) & hi32::kCommandPending) == 0;
-  });
+  return Await(kWaitLimitMs,
+               [this] { return (ReadCommandVectorRegister() & hi32::kCommandPending) == 0; });
 }
 
 Status TDSP56301_PCIAdapter::WaitTransmitReady() {
   return Await(kWaitLimitMs,
-               [this] { return (ReadRegister(registers_.status) & hi32::kTransmitRequest) != 0; });
+               [this] { return (ReadStatusRegister() & hi32::kTransmitRequest) != 0; });
 }
 
 Status TDSP56301_PCIAdapter::WaitReceiveReady(DWORD limitMs) {
-  return Await(limitMs,
-               [this] { return (ReadRegister(registers_.status) & hi32::kReceiveRequest) != 0; });
+  return Await(limitMs, [this] { return HasWordToGive(); });
 }
 
 Status TDSP56301_PCIAdapter::Settle() {
   constexpr int32_t kIdle = hi32::kTransmitEmpty | hi32::kTransmitRequest;
   constexpr int32_t kSurplus = kIdle | hi32::kReceiveRequest;
   return Await(kWaitLimitMs, [this] {
-    const int32_t queues = ReadRegister(registers_.status) & kSurplus;
+    const int32_t queues = ReadStatusRegister() & kSurplus;
     if (queues == kSurplus) FlushReceiveFifo();
     return queues == kIdle;
   });
+}
+
+bool TDSP56301_PCIAdapter::IsStillAnswering() const {
+  return answerOverdue_ && IsMapped() && HasWordToGive();
 }
 
 // ---- Host commands and words
@@ -251,8 +258,7 @@ Status TDSP56301_PCIAdapter::Settle() {
 Status TDSP56301_PCIAdapter::SendHostCommand(int32_t command) {
   lastCommand_ = command;
   if (const Status status = WaitHostCommandDone(); status != Status::kOk) return status;
-  registers_.lastCommandVector = hi32::CommandVectorWord(command);
-  WriteRegister(registers_.commandVector, registers_.lastCommandVector);
+  WriteCommandVectorRegister(hi32::CommandVectorWord(command));
   return WaitHostCommandDone();
 }
 
@@ -290,7 +296,7 @@ Status TDSP56301_PCIAdapter::WriteDspBlock(std::span<const DspWord> words) {
   while (!words.empty()) {
     int32_t queues = 0;
     const Status status = Await(kWaitLimitMs, [&] {
-      queues = ReadRegister(registers_.status);
+      queues = ReadStatusRegister();
       return (queues & hi32::kTransmitRequest) != 0;
     });
     if (status != Status::kOk) return status;
@@ -303,10 +309,15 @@ Status TDSP56301_PCIAdapter::WriteDspBlock(std::span<const DspWord> words) {
   return Status::kOk;
 }
 
+void TDSP56301_PCIAdapter::DropDspWords(int64_t count) {
+  DspWord word = 0;
+  Await(kWaitLimitMs, [&] { return count-- <= 0 || ReadDspWord(word) != Status::kOk; });
+}
+
 Status TDSP56301_PCIAdapter::FlushReceiveFifo() {
   if (!IsMapped()) return Status::kTransferFailed;
   for (int dropped = 0; dropped < hi32::kQueueDepth; ++dropped) {
-    if ((ReadRegister(registers_.status) & hi32::kReceiveRequest) == 0) break;
+    if (!HasWordToGive()) break;
     ReadRegister(registers_.receive);
   }
   return Status::kOk;

@@ -82,6 +82,9 @@ class TDSP56301_PCIAdapter final : public TAdapter {
   Status ReadDspBlock(std::span<DspWord> words);
   Status WriteDspBlock(std::span<const DspWord> words);
 
+  // For a count that may be a lie: it ends when the words stop coming, or when they take too long.
+  void DropDspWords(int64_t count);
+
   // Drops at most as many words as the receive queue holds.
   Status FlushReceiveFifo();
 
@@ -90,6 +93,9 @@ class TDSP56301_PCIAdapter final : public TAdapter {
 
   // A wait outside the adapter has run out; the next lock drops what the DSP answers late.
   void NoteAnswerOverdue() { answerOverdue_ = true; }
+
+  // Even the lock has not seen the end of such an answer, so no new one could be told from it.
+  bool IsStillAnswering() const;
 
   // Afterwards the DSP waits in its bootstrap.
   Status HostReset();
@@ -104,6 +110,12 @@ class TDSP56301_PCIAdapter final : public TAdapter {
   void UnmapRegisters();
   void ForgetRegisters();
   void DeviceLost() override { ForgetRegisters(); }
+
+  // The window must be mapped.
+  int32_t ReadStatusRegister() const { return hi32::ReadRegister(registers_.status); }
+  int32_t ReadCommandVectorRegister() const { return hi32::ReadRegister(registers_.commandVector); }
+  void WriteCommandVectorRegister(int32_t value);
+  bool HasWordToGive() const { return (ReadStatusRegister() & hi32::kReceiveRequest) != 0; }
 
   Status SetFormat(BitField field, int code);
   bool WriteControlFlag(int32_t control, int32_t flag, bool set);

@@ -10,9 +10,6 @@
 namespace kx9::driver {
 namespace {
 
-// No answer is longer than the DSP's memory.
-constexpr int64_t kLongestAnswer = 1 << 24;
-
 bool IsBetween(int32_t value, int32_t first, int32_t last) {
   return value >= first && value <= last;
 }
@@ -39,6 +36,7 @@ bool SkipsSettling(DspCommand command) {
 }
 
 Status Announce(TDSP56301_PCIAdapter& adapter, DspCommand command) {
+  if (adapter.IsStillAnswering()) return Status::kTimeout;
   if (IsDataChannel(command)) return Status::kOk;
   if (command.vector < 0 || command.word < DspCommand::kNone) return Status::kTransferFailed;
   if (command.word == DspCommand::kNone) return adapter.SendHostCommand(command.vector);
@@ -57,13 +55,9 @@ void TraceFailure(const TDSP56301_PCIAdapter& adapter, const char* heading, DspC
 
 bool Fits(int64_t count, WordsIn in) { return count >= 0 && count <= std::ssize(in); }
 
-// Takes an answer for which there is no room, so that the DSP is free for the next command. The
-// count may be a lie, so each word is waited for.
+// Takes an answer for which there is no room, so that the DSP is free for the next command.
 Status Drain(TDSP56301_PCIAdapter& adapter, int64_t count) {
-  DspWord word = 0;
-  for (count = std::min(count, kLongestAnswer); count > 0; --count) {
-    if (adapter.ReadDspWord(word) != Status::kOk) break;
-  }
+  adapter.DropDspWords(count);
   adapter.FlushReceiveFifo();
   return Status::kTransferFailed;
 }

@@ -42,6 +42,9 @@ struct Board {
   FlashImage flash{model};
   std::string kernelVersion = "KX9 Kernel 2.63 (simuliert)";
 
+  // The time that the DSP takes for each word of an answer.
+  Clock::Duration wordTime{};
+
   // What has been loaded since the last reset: the bootstrap's words, then the kernel's records.
   Words bootWords;
   std::vector<ProgramRecord> program;

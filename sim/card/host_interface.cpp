@@ -103,7 +103,7 @@ uint32_t HostInterface::ReadData() {
     return 0;
   }
   if (!CarriesWords(kReceiveFormat.Of(control_))) board_.breaches.Report("wrong receive format");
-  board_.clock.NoteProgress();
+  board_.clock.Advance(board_.wordTime);
   return dsp_.toHost.Take();
 }
 

@@ -162,6 +162,20 @@ TEST_F(Protocol, AnAnswerThatDoesNotFitIsDrainedAndFails) {
   }
 }
 
+TEST_F(Protocol, AnAnswerWithoutEndIsGivenUpAndPassesForNoOther) {
+  card.wordTime = std::chrono::milliseconds(10);
+  card.Fail(Fault::kWrongCount, {.times = 1, .count = 1000});
+  DspWord word = kUntouched;
+  EXPECT_EQ(ExecuteCommandVariable(adapter, command::kKernelVersion, {}, {&word, 1}).status,
+            Status::kTransferFailed);
+  EXPECT_NEAR(ElapsedMs(), 3000, 150);
+
+  card.TakeLog();
+  EXPECT_EQ(ReadDspParameter(adapter, 200, word), Status::kTimeout);
+  EXPECT_THAT(card.Log(), IsEmpty());
+  ExpectInStep();
+}
+
 TEST_F(Protocol, AParameterBitIsWrittenOnlyWhenItDiffersAndThenReadBack) {
   card.parameters.Set(2, 0x80001);
   EXPECT_EQ(SetDspParameterBit(adapter, 2, 19), Status::kOk);
