@@ -70,10 +70,9 @@ inline constexpr CardModel kTervano{.label = "Tervano",
                                     .model = 42,
                                     .analogExtension = 3};
 
-// A 50 MHz clock, and counts that travel as two words.
+// A 50 MHz clock, and counts that travel as two words although the flash does not say so.
 inline constexpr CardModel kNewerBoard{.label = "NewerBoard",
                                        .name = "fennPCI/16/20",
-                                       .extensions = CardModel::kCounters32Bit,
                                        .model = 45,
                                        .boardType = CardModel::kNewerBoard,
                                        .firmware = 0x150600};

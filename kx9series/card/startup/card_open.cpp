@@ -40,7 +40,8 @@ bool StartCard(int card, TDSP56301_PCIAdapter& adapter) {
   } else if (!ColdStart(card, adapter)) {
     return false;
   }
-  ExtensionIdentify(card);
+  // Some of the model flags follow from the model, which the flash read above could not know yet.
+  if (ExtensionIdentify(card) == Status::kOk) FlashInfoRead(card);
   return true;
 }
 

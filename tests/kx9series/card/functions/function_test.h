@@ -9,7 +9,6 @@
 
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/measure_groups.h"
-#include "kx9series/card/startup/flash_info.h"
 #include "tests/kx9series/card/card_layer_test.h"
 
 namespace kx9::driver {
@@ -34,8 +33,7 @@ class FunctionTest : public CardLayerTest {
   // Plugs in another card and opens it. `card` and `board` then mean this one.
   void Open(const sim::CardModel& model) {
     board = &PlugAndOpen(model);
-    // Some flags follow from the model, which is known only after the opening has read the flash.
-    FlashInfoRead(++card);
+    ++card;
     Forget();
   }
 

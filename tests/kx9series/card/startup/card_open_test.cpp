@@ -84,6 +84,15 @@ TEST_F(CardStart, AWarmCardIsOnlyIdentifiedAndOnlyByItsFirstOpener) {
   EXPECT_EQ(CardSettings(0).model, 29) << "the identification outlives the opening";
 }
 
+TEST_F(CardStart, TheFirstOpeningSetsTheFlagsThatFollowFromTheModel) {
+  machine.Plug(sim::kNewerBoard);
+  machine.PlugCold(sim::kRestricted);
+  ASSERT_TRUE(CardOpen(0));
+  ASSERT_TRUE(CardOpen(1));
+  EXPECT_TRUE(CardSettings(0).counters32Bit);
+  EXPECT_TRUE(CardSettings(1).restricted);
+}
+
 TEST_F(CardStart, TwoCardsAreOpenAtOnceEachWithItsOwnKernel) {
   sim::Card& fenn = machine.PlugCold(sim::kFenn);
   sim::Card& tervano = machine.PlugCold(sim::kTervano);
