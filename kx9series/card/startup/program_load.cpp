@@ -30,12 +30,12 @@ bool SendRecord(int card, const ProgramRecord& record) {
                                 static_cast<DspWord>(record.address)};
   words.insert(words.end(), record.words.begin(), record.words.end());
 
-  if (record.space == MemorySpace::kE) {
-    // The DSP does not answer these, so there is nothing to judge.
-    ExecuteCommand(*Card(card).adapter, command::kProgramRecord, words, {});
-    return true;
-  }
-  const auto send = [&] { return SendForAnswer(card, command::kProgramRecord, words).has_value(); };
+  // The DSP does not answer the records of space E.
+  const auto send = [&] {
+    return record.space == MemorySpace::kE
+               ? SendWithoutAnswer(card, command::kProgramRecord, words)
+               : SendForAnswer(card, command::kProgramRecord, words).has_value();
+  };
   return send() || send();
 }
 
@@ -84,9 +84,9 @@ int32_t DspProgramLoad(const std::string& caption, int card, const std::string& 
 int32_t DspProgramFileLoad(int card, const std::string& folder, const std::string& fileName) {
   if (!IsCardOpen(card)) return kCardFailure;
   const std::string start = folder.empty() || folder.ends_with('\\') ? folder : folder + '\\';
+  const std::string caption = Concat("Karte ", card, " wird geladen");
   for (const std::string& path : {start + fileName, Concat(start, "..\\", fileName)}) {
-    if (FileExists(path))
-      return DspProgramLoad(Concat("Karte ", card, " wird geladen"), card, path);
+    if (FileExists(path)) return DspProgramLoad(caption, card, path);
   }
   return kCardFailure;
 }

@@ -49,10 +49,15 @@ TEST_F(ProgramLoad, ARecordThatFailsOnceIsRepeated) {
 }
 
 TEST_F(ProgramLoad, ARecordThatFailsTwiceEndsTheLoad) {
-  card.Fail(Fault::kSilent, {.after = 1, .times = 2});
-  EXPECT_EQ(Load(kThreeRecords), kCardFailure);
-  EXPECT_EQ(card.program.size(), 1u);
-  EXPECT_FALSE(card.HasFlag(HostFlag::kKernelLoaded));
+  for (const char* text : {kThreeRecords, "1\nP10\nA\n1\nE10\n0\n"}) {
+    SCOPED_TRACE(text);
+    card.program.clear();
+    card.SetFlag(HostFlag::kKernelLoaded);
+    card.Fail(Fault::kSilent, {.after = 1, .times = 2});
+    EXPECT_EQ(Load(text), kCardFailure);
+    EXPECT_EQ(card.program.size(), 1u);
+    EXPECT_FALSE(card.HasFlag(HostFlag::kKernelLoaded));
+  }
 }
 
 TEST_F(ProgramLoad, AnEmptyFileLeavesTheKernelFlagAndABrokenOneClearsIt) {
