@@ -62,6 +62,12 @@ struct CounterEntry {
   bool twoWords = false;
 };
 
+// A counter that the realtime readout samples.
+struct RealtimeSource {
+  uint16_t counter = 0;
+  bool ssi = false;  // The descriptor of the SSI interface need not name its counter.
+};
+
 // What was last written to the encoder registers of the second counter bank.
 struct EncoderShadow {
   DspWord edge = 0;
@@ -83,6 +89,7 @@ struct FunctionState {
   CardMeasureState measure;
   MeasureGroupTable groups;
   std::array<CounterEntry, kCounterCount> counters{};
+  std::array<RealtimeSource, kMaxGroups> realtimeSources{};  // In the order of a scan.
   EncoderShadow secondBank;
   TRealtimeFunctionList realtimeFunctions;
   ReceiveBuffer receiveBuffer;

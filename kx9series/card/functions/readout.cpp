@@ -1,6 +1,6 @@
 #include "kx9series/card/functions/readout.h"
 
-#include "common/win32/registry.h"
+#include "common/device/device_settings.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/scan_unpacking.h"
 #include "kx9series/card/functions/wire_words.h"
@@ -52,26 +52,13 @@ ValueForm FormOfGroup(int card, int32_t group) {
              : ValueForm::kTwoWords;
 }
 
-// Both answer the values in each scan, or nothing when the DSP's scans of `stride` words are too
-// short for the card's groups or too long for `values`.
-
-std::optional<int32_t> DeliverFourBlocks(const ScanLayout& layout, std::span<const DspWord> words,
-                                         int32_t stride, int32_t scans, std::span<int32_t> values) {
-  if (stride < layout.a1 + layout.a2 + layout.b1 + layout.b2) return std::nullopt;
-  if (!HoldsRows(values, stride, scans)) return std::nullopt;
-  UnpackFourBlocks(words, stride, layout, scans, values);
-  return stride;
-}
-
-std::optional<int32_t> DeliverGroups(int card, std::span<const DspWord> words, int32_t stride,
-                                     int32_t scans, std::span<int32_t> values) {
-  const int32_t groupCount = CardSettings(card).ValuesPerScan();
-  std::array<ValueForm, kMaxGroups> formRoom;
-  const auto forms = std::span(formRoom).first(groupCount);
-  for (int32_t group = 0; group < groupCount; ++group) forms[group] = FormOfGroup(card, group);
-  if (stride < WordCount(forms)) return std::nullopt;
-  UnpackValues(words, stride, forms, scans, values);
-  return groupCount;
+// The receive buffer has room behind the scans for their words in the order of the groups.
+std::span<const DspWord> InGroupOrder(const ScanLayout& layout, std::span<DspWord> words,
+                                      int32_t stride, int32_t scans) {
+  if (layout.a2 == 0 && layout.b2 == 0) return words;
+  const auto ordered = words.subspan(stride * scans);
+  UnpackFourBlocks(words, stride, layout, scans, ordered);
+  return ordered;
 }
 
 }  // namespace
@@ -103,16 +90,22 @@ MeasureStatusRecord AdStatusGet(int card) {
 std::optional<int32_t> AdDataRead(int card, std::span<int32_t> values, int32_t scans) {
   if (!IsCardOpen(card)) return std::nullopt;
   const TCardSettings& settings = CardSettings(card);
-  if (!HoldsRows(values, settings.ValuesPerScan(), scans)) return std::nullopt;
-  const auto words = Card(card).functions.receiveBuffer.RoomFor(settings.ValuesPerScan(), scans);
+  const int32_t groupCount = settings.ValuesPerScan();
+  if (!HoldsRows(values, groupCount, scans)) return std::nullopt;
+  const auto words = Card(card).functions.receiveBuffer.RoomFor(groupCount, scans);
   if (words.empty()) return std::nullopt;
+
+  std::array<ValueForm, kMaxGroups> formRoom;
+  const auto forms = std::span(formRoom).first(groupCount);
+  for (int32_t group = 0; group < groupCount; ++group) forms[group] = FormOfGroup(card, group);
 
   const auto [status, stride] =
       ExecuteCommandCounted(*AdapterOf(card), command::kAcquisitionData, Words(scans), words);
-  if (status != Status::kOk) return std::nullopt;
-  const ScanLayout& layout = settings.scanLayout;
-  return layout.a2 > 0 || layout.b2 > 0 ? DeliverFourBlocks(layout, words, stride, scans, values)
-                                        : DeliverGroups(card, words, stride, scans, values);
+  // With other groups on the card than we know of, no value is sure of its channel.
+  if (status != Status::kOk || stride != WordCount(forms)) return std::nullopt;
+  UnpackValues(InGroupOrder(settings.scanLayout, words, stride, scans), stride, forms, scans,
+               values);
+  return groupCount;
 }
 
 std::optional<int32_t> DmaDataRead(int card, std::span<int32_t> values, int32_t scans) {
@@ -125,7 +118,7 @@ std::optional<int32_t> DmaDataRead(int card, std::span<int32_t> values, int32_t 
 }
 
 bool DmaAvailable(int card) {
-  if (!IsCardOpen(card) || RegistryKey().Integer("EnableDMA") != 1) return false;
+  if (!IsCardOpen(card) || !IsDmaEnabled()) return false;
   const auto resources = AdapterOf(card)->ReadResources();
   return resources && resources->IsDmaCapable();
 }

@@ -31,7 +31,8 @@ std::optional<MeasureStatusRecord> MeasureStatusGet(int card, StatusSelector sel
 MeasureStatusRecord AdStatusGet(int card);
 
 // Both fetch exactly `scans` scans and answer the number of values in each. They fail when `values`
-// has no room for them. A failed `AdDataRead` leaves `values` as it was.
+// has no room for them. `AdDataRead` also fails when the card's scans are of another length than
+// its groups make, and a failure leaves `values` as it was.
 std::optional<int32_t> AdDataRead(int card, std::span<int32_t> values, int32_t scans);
 std::optional<int32_t> DmaDataRead(int card, std::span<int32_t> values, int32_t scans);
 

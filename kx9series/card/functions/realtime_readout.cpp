@@ -7,6 +7,17 @@
 #include "kx9series/card/protocol.h"
 
 namespace kx9::driver {
+namespace {
+
+ValueForm FormOfSource(int card, int32_t position) {
+  const FunctionState& state = Card(card).functions;
+  const RealtimeSource& source = state.realtimeSources[position];
+  const bool twoWords =
+      CardSettings(card).counters32Bit && (source.ssi || state.CounterHasTwoWords(source.counter));
+  return twoWords ? ValueForm::kTwoWords : ValueForm::kOneWord;
+}
+
+}  // namespace
 
 bool RealtimeRateSet(int card, int32_t rate) {
   if (!IsCardOpen(card) || rate <= 0) return false;
@@ -23,8 +34,10 @@ bool RealtimeFunctionAdd(int card, const GroupDescriptor& descriptor) {
       !SendConfirmed(card, command::kAddRealtimeFunction, std::span(words).first<4>())) {
     return false;
   }
-  ++count;
-  Card(card).functions.receiveBuffer.Reserve(count, descriptor.blockSize);
+  FunctionState& state = Card(card).functions;
+  state.realtimeSources[count++] = {.counter = static_cast<uint16_t>(descriptor.channel),
+                                    .ssi = descriptor.source == InputSource::kSsiCounter};
+  state.receiveBuffer.Reserve(count, descriptor.blockSize);
   return true;
 }
 
@@ -44,24 +57,23 @@ bool RealtimeStop(int card) { return SendConfirmed(card, command::kRealtimeStop)
 std::optional<int32_t> RealtimeValuesGet(int card, std::span<int32_t> values, int32_t scans) {
   if (!IsCardOpen(card)) return std::nullopt;
   const TCardSettings& settings = CardSettings(card);
-  FunctionState& state = Card(card).functions;
   const int32_t sourceCount = settings.realtimeFunctionCount;
   if (!HoldsRows(values, sourceCount, scans)) return std::nullopt;
-  const auto words = state.receiveBuffer.RoomFor(sourceCount, scans);
+  const auto words = Card(card).functions.receiveBuffer.RoomFor(sourceCount, scans);
   if (words.empty()) return std::nullopt;
 
   std::array<ValueForm, kMaxGroups> formRoom;
   const auto forms = std::span(formRoom).first(sourceCount);
-  for (int32_t source = 0; source < sourceCount; ++source) {
-    const bool twoWords = settings.counters32Bit && state.CounterHasTwoWords(source);
-    forms[source] = twoWords ? ValueForm::kTwoWords : ValueForm::kOneWord;
-  }
+  for (int32_t source = 0; source < sourceCount; ++source)
+    forms[source] = FormOfSource(card, source);
 
   const int32_t wordsPerCount = settings.counters32Bit ? 2 : 1;
   const auto [status, count] = ExecuteCommandCounted(*AdapterOf(card), command::kRealtimeData,
                                                      Words(scans), words, wordsPerCount * scans);
   const int32_t stride = WordCount(forms);
-  if (status != Status::kOk || count * wordsPerCount < stride) return std::nullopt;
+  // With other sources on the card than we know of, no value is sure of its channel.
+  const bool matches = count * wordsPerCount >= stride && count <= sourceCount;
+  if (status != Status::kOk || !matches) return std::nullopt;
   UnpackValues(words, stride, forms, scans, values);
   return sourceCount;
 }

@@ -108,12 +108,30 @@ TEST_F(Readout, PutsFourBlocksBackInTheOrderOfTheirGroups) {
     for (const int input : {0, 1, 16, 32, 33, 34, 48}) values.push_back(StaircaseCode(input, scan));
     return values;
   });
+}
 
-  // A scan with a word too many would not fit the room that was meant for it.
-  Values values(7 * 10, kUntouched);
-  board->Fail(Fault::kWrongCount, {.count = 8});
-  EXPECT_EQ(AdDataRead(card, values, 10), std::nullopt);
-  EXPECT_THAT(values, Each(kUntouched));
+TEST_F(Readout, JoinsAWideCounterAmongFourBlocks) {
+  OpenTervanoWithWideCounters(0x90001);
+  AddAnalogInputs(1);
+  AddWideCounter(1, 0x11112222);
+  MeasureGroupAddB(card, Input(0), kBipolar);
+  MeasureGroupAddA(card, Input(16), kBipolar);
+  MeasureStart(card);
+  ExpectScans(AdDataRead, [](int scan) {
+    return std::array{StaircaseCode(0, scan), 0x11112222, StaircaseCode(16, scan),
+                      StaircaseCode(32, scan)};
+  });
+}
+
+TEST_F(Readout, JoinsTheWordsOfARealtimeCounterWhereverItStandsInTheScan) {
+  Open(sim::kNewerBoard);
+  board->inputs.SetCount(2, 0x12345678);
+  board->inputs.SetCount(0, 0x0BCDEF01);
+  CounterModeSet(card, 2, {.mode = CounterMode::kEncoder});
+  RealtimeFunctionAdd(card, Input(2));
+  RealtimeFunctionAdd(card, Input(0, InputSource::kSsiCounter));
+  RealtimeStart(card);
+  ExpectScans(RealtimeValuesGet, [](int) { return std::array{0x12345678, 0x0BCDEF01}; });
 }
 
 TEST_F(Readout, DeliversRealtimeResults) {
@@ -168,7 +186,7 @@ TEST_F(Readout, DeliversNothingWhenTheCountsDoNotFit) {
     }
     EXPECT_THAT(board->Log(), IsEmpty());
 
-    for (const int32_t count : {0, 1, 17, 1000, -1}) {
+    for (const int32_t count : {0, 1, 3, 17, 1000, -1}) {
       board->Fail(Fault::kWrongCount, {.times = 1, .count = count});
       EXPECT_EQ(read(card, values, 10), std::nullopt) << count;
     }
