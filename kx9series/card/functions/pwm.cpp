@@ -47,7 +47,7 @@ CardResult PwmChannelValueSet(int card, int32_t channel, int32_t value) {
 
 CardResult SetPwmDutyPercent(int card, int32_t channel, int32_t period, double percent) {
   const auto words = Words(channel, period, RoundToInt(period * percent / 100));
-  return OkOrFailure(SendConfirmed(card, command::kPwmDuty, words));
+  return OkOrFailure(IsDividerWord(period) && SendConfirmed(card, command::kPwmDuty, words));
 }
 
 bool PwmModeSet(int card, int32_t mode) {

@@ -34,6 +34,7 @@ TEST_F(Pwm, DividesTheClockOfEachChannel) {
   for (const double frequency : {0.0, -1.0, 0.5, 1e9, HUGE_VAL, std::nan("")}) {
     EXPECT_EQ(PwmFrequencySet(card, 2, frequency, 25), CardResult::kNotDone) << frequency;
   }
+  EXPECT_EQ(SetPwmDutyPercent(card, 1, 0x1000000, 50), CardResult::kFailure);
   SetPwmDutyPercent(card, 1, 500, 12.5);
   PwmChannelValueSet(card, 1, 77);
   PwmModeSet(card, 2);
