@@ -26,6 +26,9 @@ class SetupLibrary {
   // The present devices of the cards' interface class. Without the library there are none.
   DeviceList ListCardDevices() const;
 
+  // Gives the library up without freeing it.
+  void KeepLoaded() { library_.KeepLoaded(); }
+
  private:
   std::string DevicePath(HDEVINFO devices, SP_DEVICE_INTERFACE_DATA& device) const;
 

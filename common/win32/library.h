@@ -28,6 +28,9 @@ class Library {
     return FindEntryPoint<Function>(module_.get(), name);
   }
 
+  // The library stays in the process. `DllMain` may not free one.
+  void KeepLoaded() { static_cast<void>(module_.release()); }
+
  private:
   struct Free {
     void operator()(HMODULE module) const { FreeLibrary(module); }

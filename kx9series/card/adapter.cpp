@@ -91,6 +91,12 @@ Status TDSP56301_PCIAdapter::Close() {
   return unlocked ? Status::kOk : Status::kTimeout;
 }
 
+void TDSP56301_PCIAdapter::Abandon() {
+  if (IsHandleValid()) UnmapRegisters();
+  CloseDevice();
+  KeepSetupLibraryLoaded();
+}
+
 Status TDSP56301_PCIAdapter::MapRegisters() {
   MappedWindow window{};
   if (!IoControl(DriverRequest::kMapRegisters, {}, RecordBytes(window)) || window.address == 0) {

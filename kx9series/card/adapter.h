@@ -42,6 +42,8 @@ class TDSP56301_PCIAdapter final : public TAdapter {
   Status Open(int card);
   // Waits for a held lock. When that takes too long it closes all the same, and answers `kTimeout`.
   Status Close();
+  // Ends every opening at once and leaves the destructor nothing that `DllMain` may not do.
+  void Abandon();
 
   int CardNumber() const { return card_; }
   const RegisterBlock& Registers() const { return registers_; }

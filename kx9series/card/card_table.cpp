@@ -39,6 +39,13 @@ void CloseAllCards() {
   for (CardState& card : cardStates) card.adapter.reset();
 }
 
+void DoneDriverProcess() {
+  for (CardState& card : cardStates) {
+    if (card.adapter) card.adapter->Abandon();
+  }
+  CloseAllCards();
+}
+
 int GetCardNumberForMap(int card) {
   TraceLine("GetCardNumberForMap");
   return FindCardPosition(card).value_or(0);

@@ -48,6 +48,9 @@ Status InitCardSettings(int card);
 // Closes every card, however often it was opened, and destroys its adapter.
 void CloseAllCards();
 
+// The same under the loader's lock, where it may neither wait for a card nor free a library.
+void DoneDriverProcess();
+
 // The position at which the registry lists the card; 0 when the registry cannot be opened.
 int GetCardNumberForMap(int card);
 

@@ -43,6 +43,7 @@ class TAdapter {
   // Devices that another process holds are not counted.
   bool OpenDevice(int index, DeviceKind kind);
   void CloseDevice();
+  void KeepSetupLibraryLoaded() { setupLibrary_.KeepLoaded(); }
 
   // A hard failure has closed the device.
   virtual void DeviceLost() = 0;

@@ -13,7 +13,7 @@ void DriverDllProc(DWORD reason) {
   if (reason == DLL_PROCESS_ATTACH) {
     TraceLine("[KX9SERIES] DLL Attached");
   } else if (reason == DLL_PROCESS_DETACH) {
-    CloseAllCards();
+    DoneDriverProcess();
     TraceLine("[KX9SERIES] DLL Detached");
   }
 }

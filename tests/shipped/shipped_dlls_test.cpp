@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "sim/machine.h"
 #include "sim/windows/loaded_dll.h"
 #include "sim/windows/paths.h"
 #include "sim/windows/system.h"
@@ -153,6 +154,23 @@ TEST(ShippedDriver, TracesItsAttachAndDetachAndIgnoresCommandsWithoutWork) {
   }
   EXPECT_THAT(system.traces.Lines(), ElementsAre("[KX9SERIES] DLL Detached"));
   EXPECT_EQ(GetModuleHandleA("KX9SERIES.DLL"), nullptr);
+}
+
+TEST(ShippedDriver, GivesBackOpenCardsAtItsDetachWithoutWaitingForThem) {
+  constexpr uint32_t kOpenConfiguration = 6;
+  sim::Machine machine;
+  sim::Card& card = machine.Plug(sim::kFenn);
+  {
+    const sim::LoadedDll dll(sim::ShippedPath(kDriverFile));
+    dll.Export<void WINAPI(uint32_t, void*)>(3)(kOpenConfiguration, nullptr);
+    ASSERT_EQ(machine.driver.OpenHandles(), 1u);
+    card.SetFlag(sim::HostFlag::kLocked);
+    machine.clock.ClearSleeps();
+    machine.driver.ClearLog();
+  }
+  EXPECT_THAT(machine.clock.Sleeps(), testing::IsEmpty());
+  EXPECT_THAT(machine.driver.Log(), ElementsAre(sim::LoggedRequest{0, sim::Request::kUnmap, 8}));
+  EXPECT_EQ(machine.driver.OpenHandles(), 0u);
 }
 
 }  // namespace
