@@ -2,7 +2,6 @@
 
 #include "blockpackage/block_registry.h"
 #include "blockpackage/card/card_dll.h"
-#include "blockpackage/card/card_models.h"
 #include "blockpackage/card/card_state.h"
 #include "common/win32/global_memory.h"
 
@@ -12,7 +11,7 @@ namespace {
 void ClearChannelLists(int card) {
   CardRunState& state = CardState(card);
   CardDll().SwitchCard(card);
-  if (!IsPeripheryCard(state.info)) {
+  if (!state.info.IsPeripheryModule()) {
     CardDll().AD_ClearChannelList(card);
     CardDll().DA_ClearChannelList(card);
     CardDll().CT_ClearChannelList(card);
@@ -36,7 +35,7 @@ void StartCard(int card) {
 
   // KX9DLL keeps the marker, so every package that uses the card sees it.
   if (CardDll().GetMerkerFlag(card) != 0) return;
-  if (!IsPeripheryCard(state.info)) {
+  if (!state.info.IsPeripheryModule()) {
     if (state.isBusMaster) CardDll().AD_EnableBusmaster(card);
     CardDll().ConfigMeasure(card);
   }

@@ -1,7 +1,6 @@
 #include "blockpackage/card/card_models.h"
 
 #include <algorithm>
-#include <span>
 #include <string_view>
 
 namespace kx9::blocks {
@@ -14,18 +13,10 @@ constexpr std::string_view kClassicModels[] = {
     "QV_RX-16/16B/HS", "QV_RX-8/16B/HS/F", "QV_RX-16/16B/HS/F",
 };
 
-constexpr std::string_view kPeripheryModels[] = {"ZO/Peri/4", "ZO/Inkr/4", "ZO/Inkr/4/S"};
-
-bool IsAmong(std::span<const std::string_view> models, const CardInfoHead& info) {
-  return std::ranges::count(models, info.modelName.View()) > 0;
-}
-
 }  // namespace
 
 bool IsClassicCardModel(const CardInfoHead& info) {
-  return IsAmong(kClassicModels, info) || info.IsTervano();
+  return std::ranges::count(kClassicModels, info.modelName.View()) > 0 || info.IsTervano();
 }
-
-bool IsPeripheryCard(const CardInfoHead& info) { return IsAmong(kPeripheryModels, info); }
 
 }  // namespace kx9::blocks

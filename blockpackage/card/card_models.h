@@ -11,7 +11,4 @@ inline constexpr int kTervanoRangeRegister = 4;
 // KX9DLL has to be told, for it works out the rates of these models differently.
 bool IsClassicCardModel(const CardInfoHead& info);
 
-// These have no channel lists and no measurement to configure.
-bool IsPeripheryCard(const CardInfoHead& info);
-
 }  // namespace kx9::blocks

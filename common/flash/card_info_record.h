@@ -14,6 +14,8 @@ inline constexpr int kDualConverterExtension = 8;
 inline constexpr int kCounters32BitExtension = 18;
 inline constexpr int kExtensionBitCount = 80;
 
+inline constexpr std::string_view kTervanoPciModel = "TERVANO/PCI";
+
 // Converter width codes.
 inline constexpr uint8_t kWidth12Bit = 1;
 inline constexpr uint8_t kWidth16Bit = 2;
@@ -79,7 +81,11 @@ struct [[gnu::packed]] CardInfoHead {
   bool HasExtension(int bit) const;
   void SetExtension(int bit);
 
-  bool IsTervano() const { return modelName == "TERVANO/PCI" || modelName == "TERVANO/USB"; }
+  bool IsTervano() const { return modelName == kTervanoPciModel || modelName == "TERVANO/USB"; }
+  // These have no converters, no channel lists and no measurement to configure.
+  bool IsPeripheryModule() const {
+    return modelName == "ZO/Peri/4" || modelName == "ZO/Inkr/4" || modelName == "ZO/Inkr/4/S";
+  }
 };
 static_assert(offsetof(CardInfoHead, dsp.speed) == 59);
 static_assert(offsetof(CardInfoHead, dsp.memorySize) == 68);

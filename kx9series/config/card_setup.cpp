@@ -30,8 +30,6 @@ constexpr std::string_view kFennModels[] = {
     "QV_RX-16 PCI/F",   "ZO/Count8/HS",   "ZO/Count16/HS",
 };
 
-constexpr std::string_view kPeripheryModels[] = {"ZO/Peri/4", "ZO/Inkr/4", "ZO/Inkr/4/S"};
-
 // Whoever left the lock set stopped in the middle of a command, so the kernel has to start anew.
 bool RepairLock(TDSP56301_PCIAdapter& adapter) {
   if (adapter.UnlockAdapter() != Status::kOk || adapter.LockAdapter() != Status::kOk) return false;
@@ -71,7 +69,7 @@ void Classify(int card) {
   if (std::ranges::count(kFennModels, info.modelName.View()) > 0) {
     settings.interfaceKind = InterfaceKind::kFenn;
     settings.largeBuffers = true;
-  } else if (std::ranges::count(kPeripheryModels, info.modelName.View()) > 0) {
+  } else if (info.IsPeripheryModule()) {
     settings.interfaceKind = InterfaceKind::kFenn;
     CardSetup(card).peripheryModule = true;
   } else if (info.IsTervano()) {

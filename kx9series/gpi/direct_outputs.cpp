@@ -35,7 +35,8 @@ int32_t WriteOutput(int card, Write write) {
 }
 
 bool WriteLine(int card, int32_t line, bool high) {
-  const bool onSecondPort = CardInfo(card).modelName == "TERVANO/PCI" && line >= kTervanoPortWidth;
+  const bool onSecondPort =
+      CardInfo(card).modelName == kTervanoPciModel && line >= kTervanoPortWidth;
   return TtlSetDirection(card, line, TtlDirection::kOutput) &&
          (onSecondPort ? TtlPutBit(card, 1, line - kTervanoPortWidth, high)
                        : TtlPutBit(card, 0, line, high));

@@ -18,12 +18,14 @@ namespace {
 // The most conversions in a scan that the Tervano interface sequences by itself.
 constexpr int32_t kLongestHardwareScan = 255;
 
+uint32_t NextPowerOfTwo(int64_t value) { return std::bit_ceil(static_cast<uint32_t>(value)); }
+
 // Twice the wanted scans, as a power of two; cut down when the kernel's buffer is too small.
 int32_t SoftwareAdBlock(int32_t size, int32_t wordsPerScan, int32_t bufferWords) {
   const int32_t words = std::max(wordsPerScan, 1);
   const int64_t wanted = int64_t{2} * std::max(size, 0) * words;
   const uint32_t block = wanted <= bufferWords
-                             ? std::bit_ceil(static_cast<uint32_t>(wanted))
+                             ? NextPowerOfTwo(wanted)
                              : std::bit_floor(static_cast<uint32_t>(bufferWords / words));
   return std::max<int32_t>(block, 2);
 }

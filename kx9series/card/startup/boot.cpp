@@ -19,12 +19,14 @@ constexpr int32_t kBootstrapFormat = 0b10;
 constexpr DWORD kFormatPauseMs = 100;
 constexpr DWORD kRecoveryPauseMs = 500;
 
-constexpr auto kBootProgram = [] {
+constexpr auto BuildDspHelperProgram() {
   std::array<DspWord, 2 + std::size(kBootProgramWords)> words{std::size(kBootProgramWords),
                                                               kBootLoadAddress};
   std::ranges::copy(kBootProgramWords, words.begin() + 2);
   return words;
-}();
+}
+
+constexpr auto kBootProgram = BuildDspHelperProgram();
 
 constexpr int32_t WithBootstrapFormats(int32_t control) {
   return hi32::kReceiveFormat.With(hi32::kTransmitFormat.With(control, kBootstrapFormat),

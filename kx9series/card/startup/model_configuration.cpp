@@ -29,9 +29,6 @@ constexpr std::string_view kHighSpeedPartCodes[] = {
     "Z0E-1024-0", "Z0E-1034-0", "Z0E-1034-1", "Z0E-1034-2", "Z0E-1044-1",
 };
 
-constexpr std::string_view kPeripheryModels[] = {"ZO/Peri/4", "ZO/Inkr/4", "ZO/Inkr/4/S"};
-constexpr std::string_view kTervanoPciModel = "TERVANO/PCI";
-
 // The numbers of a model's tables, counted from 1. A card is a variant when its second revision
 // word is not 0.
 struct ModelTableRow {
@@ -98,11 +95,12 @@ std::string_view PartCode(const CardInfoRecord& info) {
   return number.substr(std::min<size_t>(5, number.size()), 10);
 }
 
-std::array<DspWord, 8> BusConfiguration(std::string_view model) {
+std::array<DspWord, 8> BusConfiguration(const CardInfoRecord& info) {
+  const std::string_view model = info.modelName.View();
   if (IsOneOf(model, kHighSpeedModels)) {
     return {0x800539, 0xD00809, 0x800611, 0xFFFC21, 0x0365E1, 0x000000, 0x00030C, 0x94004F};
   }
-  if (IsOneOf(model, kPeripheryModels)) {
+  if (info.IsPeripheryModule()) {
     return {0x000000, 0xD00809, 0x000000, 0xFFFC21, 0x0365E1, 0x000000, 0x004304, 0x94004F};
   }
   if (model == kTervanoPciModel) {
@@ -119,7 +117,7 @@ std::array<DspWord, 6> MemoryMap(const CardInfoRecord& info) {
   if (ContainsOneOf(model, kHighSpeedModels) || IsOneOf(PartCode(info), kHighSpeedPartCodes)) {
     return {0x060000, 0x800000, 0x010000, 0x870000, 0x010000, 0x860000};
   }
-  if (IsOneOf(model, kPeripheryModels)) {
+  if (info.IsPeripheryModule()) {
     return {0x000000, 0x800000, 0x000000, 0x800000, 0x000000, 0x800000};
   }
   if (Contains(model, kTervanoPciModel)) {
@@ -140,7 +138,7 @@ std::optional<int> ModelTableNumber(std::string_view model, const CardRevision& 
 Status BusConfigSet(int card) {
   TDSP56301_PCIAdapter* adapter = AdapterOf(card);
   if (adapter == nullptr) return Status::kTransferFailed;
-  const auto words = BusConfiguration(FlashInfoRead(card).modelName.View());
+  const auto words = BusConfiguration(FlashInfoRead(card));
   const Status status = ExecuteCommand(*adapter, command::kBusConfiguration, words, {});
   return status == Status::kOk ? Status::kOk : Status::kTransferFailed;
 }
