@@ -38,19 +38,27 @@ double CostAgainstPlainLoop(int32_t wordsPerScan, Unpack unpack) {
   return seconds(unpack) / seconds(SignExtendAll);
 }
 
-double CostOf(int oneWordValues, int twoWordValues) {
+std::vector<ValueForm> Forms(int oneWordValues, int twoWordValues) {
   std::vector<ValueForm> forms(oneWordValues, ValueForm::kOneWord);
   forms.insert(forms.end(), twoWordValues, ValueForm::kTwoWords);
+  return forms;
+}
+
+double CostOf(int oneWordValues, int twoWordValues) {
+  const std::vector<ValueForm> forms = Forms(oneWordValues, twoWordValues);
   const int32_t stride = driver::WordCount(forms);
   return CostAgainstPlainLoop(stride, [&](auto& words, auto& values) {
     driver::UnpackValues(words, stride, forms, kScans, values);
   });
 }
 
-double CostOf(const driver::ScanLayout& layout) {
+double CostOf(const driver::ScanLayout& layout, int twoWordValues = 0) {
   const int32_t stride = layout.a1 + layout.a2 + layout.b1 + layout.b2;
+  const std::vector<ValueForm> forms = Forms(stride - 2 * twoWordValues, twoWordValues);
+  std::vector<DspWord> ordered(stride * kScans);
   return CostAgainstPlainLoop(stride, [&](auto& words, auto& values) {
-    driver::UnpackFourBlocks(words, stride, layout, kScans, values);
+    driver::UnpackFourBlocks(words, stride, layout, kScans, ordered);
+    driver::UnpackValues(ordered, stride, forms, kScans, values);
   });
 }
 
@@ -68,5 +76,6 @@ int main() {
   report.AtMost("four blocks of 1 word", CostOf({1, 1, 1, 1}), 2);
   report.AtMost("four blocks of 1, 7, 7 and 1 words", CostOf({1, 7, 7, 1}), 2);
   report.AtMost("four blocks of 16 words", CostOf({16, 16, 16, 16}), 2);
+  report.AtMost("the same with 2 two-word values", CostOf({16, 16, 16, 16}, 2), 2);
   return report.ExitCode();
 }
