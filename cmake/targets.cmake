@@ -39,6 +39,10 @@ function(kx9_ship_dll target)
   string(REPLACE "." "," version_numbers ${PROJECT_VERSION})
   configure_file("${PROJECT_SOURCE_DIR}/cmake/version.rc.in" version.rc @ONLY)
   target_sources(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/version.rc")
+  # On a host's stack a double may lie at any multiple of four. The processor does not mind, but
+  # the run-time checks would trap.
+  target_compile_options(${target} PRIVATE
+                         $<$<AND:$<CONFIG:Debug>,$<COMPILE_LANGUAGE:CXX>>:-mincoming-stack-boundary=2>)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KX9_DIST_DIR}/${arg_FOLDER}")
 endfunction()
 
