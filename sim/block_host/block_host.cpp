@@ -20,8 +20,8 @@ constexpr int kConnectorsInfo = 4;
 }  // namespace
 
 BlockHost::BlockHost(const HostFolder& folder) : folder_(folder), window_(CreateMainWindow()) {
-  Call(kSetInit, {1, Word(Window()), kVersion});
-  Call(kSetInit, {2, Word(Window()), kPackageMenuItem, kHelpMenuItem});
+  Call(kSetInit, {1, AsArgument(Window()), kVersion});
+  Call(kSetInit, {2, AsArgument(Window()), kPackageMenuItem, kHelpMenuItem});
 }
 
 BlockHost::~BlockHost() {
@@ -47,9 +47,9 @@ LRESULT CALLBACK BlockHost::OnMessage(HWND window, UINT message, WPARAM wParam, 
   return Guarded(LRESULT{0}, [&]() -> LRESULT {
     if (message >= kAskRate && message <= kAskDataBlock) Instance().questions.push_back(message);
     switch (message) {
-      case kAskRate: return Word(&Instance().rate);
+      case kAskRate: return AsArgument(&Instance().rate);
       case kAskValuesPerStep: return Instance().valuesPerStep;
-      case kAskDataBlock: return Word(Instance().supplyDataBlock(lParam));
+      case kAskDataBlock: return AsArgument(Instance().supplyDataBlock(lParam));
       default: return DefWindowProcA(window, message, wParam, lParam);
     }
   });
@@ -70,7 +70,7 @@ void BlockHost::Configure(HostBlock& block) {
 
 std::string BlockHost::Save(const HostBlock& block) const {
   UniqueHandle file = CreateFileForWriting(folder_.Path(kParameterFile));
-  if (Call(kSaveParameters, {0, block.Type(), block.Handle(), Word(file.get())}) != 1) {
+  if (Call(kSaveParameters, {0, block.Type(), block.Handle(), AsArgument(file.get())}) != 1) {
     throw std::runtime_error("the block was not saved");
   }
   file.reset();
@@ -79,7 +79,7 @@ std::string BlockHost::Save(const HostBlock& block) const {
 
 HostBlock& BlockHost::Restore(BlockType type, std::string_view image) {
   const UniqueHandle file = OpenFileForReading(folder_.Write(kParameterFile, image));
-  return Add(type, Call(kRestoreParameters, {0, type, 0, Word(file.get())}));
+  return Add(type, Call(kRestoreParameters, {0, type, 0, AsArgument(file.get())}));
 }
 
 HostBlock& BlockHost::Add(BlockType type, intptr_t handle) {
@@ -112,8 +112,8 @@ void BlockHost::Start() {
 }
 
 int32_t BlockHost::Step(const HostBlock& block) const {
-  return Call(kSimulation,
-              {Word(block.Window()), block.Type(), block.Handle(), Word(block.ConnectorsHandle())});
+  return Call(kSimulation, {AsArgument(block.Window()), block.Type(), block.Handle(),
+                            AsArgument(block.ConnectorsHandle())});
 }
 
 void BlockHost::Stop() {

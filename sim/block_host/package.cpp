@@ -14,7 +14,7 @@ Package::Package() : dll_(ShippedPath("KX9Paket.DLL")) {
 }
 
 intptr_t Package::Call(PackageExport entry, const Arguments& arguments) const {
-  intptr_t result = Word(entries_.at(entry.ordinal));
+  intptr_t result = AsArgument(entries_.at(entry.ordinal));
   int count = entry.argumentBytes / sizeof(intptr_t);
   const intptr_t* first = arguments.data();
   int stackError;

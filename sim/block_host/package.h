@@ -48,6 +48,6 @@ class Package {
 };
 
 // A window or a memory block as an argument.
-inline intptr_t Word(const void* handle) { return reinterpret_cast<intptr_t>(handle); }
+inline intptr_t AsArgument(const void* handle) { return reinterpret_cast<intptr_t>(handle); }
 
 }  // namespace kx9::sim

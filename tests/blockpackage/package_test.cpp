@@ -119,13 +119,13 @@ TEST_F(PackageTest, DescribesItsBlockTypes) {
   for (const auto& [type, icon] : {std::pair{5000, 2001}, {5001, 2000}, {5002, 2000}}) {
     const HICON expected = LoadIconA(host.PackageModule(), MAKEINTRESOURCEA(icon));
     ASSERT_NE(expected, nullptr);
-    EXPECT_EQ(info(type, 16), Word(expected)) << type;
+    EXPECT_EQ(info(type, 16), AsArgument(expected)) << type;
   }
 }
 
 TEST_F(PackageTest, WarnsOfAHostOlderThanVersion300) {
   EXPECT_THAT(TakeBoxes(), IsEmpty());
-  host.Call(kSetInit, {1, Word(host.Window()), 299});
+  host.Call(kSetInit, {1, AsArgument(host.Window()), 299});
   EXPECT_THAT(TakeBoxes(),
               ElementsAre(testing::StartsWith("KX9-Blockpaket: Das KX9-Blockpaket benötigt das")));
 }
@@ -335,8 +335,9 @@ TEST_F(PackageTest, AStepWaitsForItsNeighboursAndNeedsItsLinks) {
     EXPECT_EQ(host.Step(block), 2);
     *link = 0;
   }
-  EXPECT_EQ(host.Call(kSimulation, {Word(block.Window()), 0, block.Handle(), 0}), 0);
-  EXPECT_EQ(host.Call(kSimulation, {Word(block.Window()), 0, 0, Word(block.ConnectorsHandle())}),
+  EXPECT_EQ(host.Call(kSimulation, {AsArgument(block.Window()), 0, block.Handle(), 0}), 0);
+  EXPECT_EQ(host.Call(kSimulation,
+                      {AsArgument(block.Window()), 0, 0, AsArgument(block.ConnectorsHandle())}),
             0);
   EXPECT_THAT(library.calls, IsEmpty());
 

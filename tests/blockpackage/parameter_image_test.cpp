@@ -49,14 +49,14 @@ TEST_F(ParameterImageTest, AForeignOrShortImageLeavesTheRecordZero) {
   }
 
   const UniqueHandle file = OpenFileForReading(system.hostFolder.Write("foreign", foreign));
-  host.Call(kRestoreParameters, {0, kInputBlock, 0, Word(file.get())});
+  host.Call(kRestoreParameters, {0, kInputBlock, 0, AsArgument(file.get())});
   EXPECT_EQ(SetFilePointer(file.get(), 0, nullptr, FILE_CURRENT), 4u);
 }
 
 TEST_F(ParameterImageTest, AFailedWriteIsReported) {
   const UniqueHandle readOnly = OpenFileForReading(system.hostFolder.Write("diagram", ""));
   const intptr_t block = host.Place(kInputBlock).Handle();
-  EXPECT_EQ(host.Call(kSaveParameters, {0, kInputBlock, block, Word(readOnly.get())}), 0);
+  EXPECT_EQ(host.Call(kSaveParameters, {0, kInputBlock, block, AsArgument(readOnly.get())}), 0);
 }
 
 TEST_F(ParameterImageTest, TheTailShowsTheLastRunButSteersNone) {
