@@ -2,21 +2,16 @@
 
 #include <utility>
 
+#include "common/device/extension_modules.h"
 #include "common/text.h"
 
 namespace kx9::ui {
 namespace {
 
-// The low three bits of an extension word name its module. Two modules have the code 8 instead,
-// each within a wider field.
-constexpr uint32_t kModuleBits = 0x7;
+// Two modules have the code 8, each within a wider field of its extension word.
 constexpr uint32_t kAnalog128Bits = 0xF;
 constexpr uint32_t kRelayBits = 0xFF;
 constexpr uint32_t kWideModuleCode = 8;
-
-enum class AnalogModule { kSampleAndHold = 1, kChannels32 = 2, kPgaType0 = 3, kPgaType1 = 7 };
-
-enum class DigitalModule { kDac16Bit = 1, kCurrent = 2, kFpga = 3, kCounters = 4, kPwm = 5 };
 
 constexpr const char* kProcessorNames[] = {"Not found", "DSP56301", "DSP56307"};
 
@@ -199,7 +194,7 @@ void TForm1::ShowExtensions(const CardInfoHead& record) {
 }
 
 void TForm1::ShowAnalogModules(uint32_t extension) {
-  const auto module = static_cast<AnalogModule>(extension & kModuleBits);
+  const AnalogModule module = AnalogModuleOf(extension);
   const bool hasPga = module == AnalogModule::kPgaType0 || module == AnalogModule::kPgaType1;
   form_["CheckBox1"].SetChecked(module == AnalogModule::kSampleAndHold);
   form_["CheckBox2"].SetChecked(module == AnalogModule::kChannels32);
@@ -210,7 +205,7 @@ void TForm1::ShowAnalogModules(uint32_t extension) {
 }
 
 void TForm1::ShowDigitalModules(uint32_t extension) {
-  const auto module = static_cast<DigitalModule>(extension & kModuleBits);
+  const DigitalModule module = DigitalModuleOf(extension);
   const bool hasCounters = module == DigitalModule::kCounters;
   const bool hasPwm = module == DigitalModule::kPwm;
   form_["CheckBox4"].SetChecked(module == DigitalModule::kDac16Bit);
