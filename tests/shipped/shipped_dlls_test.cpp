@@ -105,6 +105,7 @@ const ShippedDll kShippedDlls[] = {
       {15, "Starten"},
       {16, "Stoppen"}},
      {"KX9_DEFS.DLL"}},
+    {"BlockDialogs", "KX9_DEFS.DLL", {{1, "ShowInput"}, {2, "ShowOutput"}, {3, "ShowInfo"}}, {}},
 };
 
 class Shipped : public testing::TestWithParam<ShippedDll> {
