@@ -32,6 +32,7 @@ enum class DeviceCommand : uint32_t {
   kResetOutputChannels = 11,
   kEndInputChannels = 12,
   kCloseDevices = 13,
+  kIgnoreCommand14 = 14,
 };
 
 void MeasureControl(const MeasureControlRecord& hostRecord) {
@@ -68,6 +69,7 @@ void Dispatch(DeviceCommand command, void* data) {
     case DeviceCommand::kResetOutputChannels: return Run(ResetOutputChannels, data);
     case DeviceCommand::kEndInputChannels: return Run(EndInputChannels, data);
     case DeviceCommand::kCloseDevices: return Run(CloseDevices, data);
+    case DeviceCommand::kIgnoreCommand14: return;
   }
 }
 

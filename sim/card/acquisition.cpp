@@ -22,7 +22,6 @@ constexpr int kCounterBit = 22;
 // By digital kind: bits, bytes and words of a 16-bit port.
 constexpr int kChannelsPerPort[] = {0, 16, 2, 1};
 
-constexpr int kInvalidBit = 20;
 constexpr int kOverrunBit = 21;
 constexpr int kHalfFullBit = 22;
 constexpr int kActiveBit = 23;
@@ -85,10 +84,8 @@ void Acquisition::Reset() {
 
 Words Acquisition::Status() {
   NoteStatusQuery();
-  // Scans that were overwritten also make the values invalid, which is all that a host learns of a
-  // ring buffer.
-  const Word status = IsRunning() << kActiveBit | IsHalfFull() << kHalfFullBit |
-                      HasOverrun() << kOverrunBit | HasOverrun() << kInvalidBit;
+  const Word status =
+      IsRunning() << kActiveBit | IsHalfFull() << kHalfFullBit | HasOverrun() << kOverrunBit;
   return {status, ToWord(Waiting())};
 }
 

@@ -131,7 +131,7 @@ TEST_F(SimulatedCard, DeliversConverterABeforeConverterB) {
   EXPECT_THAT(Transfer(81, {2}), ElementsAre(4, 0x2000, 0x42000, 0x22000, 0x40000,  //
                                              0x2100, 0x42100, 0x22100, 0x40000));
   Sleep(170);
-  EXPECT_THAT(Transfer(80), ElementsAre(0xF00000, 16));
+  EXPECT_THAT(Transfer(80), ElementsAre(0xE00000, 16));
 }
 
 // After its link a start trigger may be followed by a 1 that ends its list, or by a 1 that is the

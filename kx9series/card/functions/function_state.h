@@ -46,7 +46,8 @@ struct MeasureGroupHead {
   bool softwareAd = false;
   int32_t softwareAdSize = 256;
   bool reportsOverrun = true;
-  int32_t scanWordSum = 0;  // The conversions of one scan, oversampling included.
+  int32_t bufferScans = INT32_MAX;  // What the smallest of the groups' buffers holds.
+  int32_t scanWordSum = 0;          // The conversions of one scan, oversampling included.
   int32_t groupCount = 0;
   int32_t wordsPerScan = 0;  // In a DMA transfer.
 };

@@ -47,6 +47,7 @@ int32_t AddGroup(int card, DspCommand add, GroupDescriptor descriptor, DspWord g
   state.groups.entries[head.groupCount++] = {.channel = static_cast<uint16_t>(descriptor.channel),
                                              .sentTwice = twice};
   ++head.wordsPerScan;
+  if (descriptor.blockSize > 0) head.bufferScans = std::min(head.bufferScans, descriptor.blockSize);
   ++(twice ? settings.twoWordGroups : settings.oneWordGroups);
   state.measure.ad.AddGroup();
   state.receiveBuffer.Reserve(settings.ValuesPerScan(), descriptor.blockSize);
@@ -98,6 +99,8 @@ bool MeasureGroupAddC(int card, const GroupDescriptor& descriptor, const GroupSa
   CardSettings(card).scanLayout.a1 += words;
   return true;
 }
+
+int32_t BufferScans(int card) { return Card(card).functions.groups.head.bufferScans; }
 
 std::optional<int32_t> GetWordsPerScan(int card) {
   return SendForAnswer(card, command::kWordsPerScan);

@@ -53,6 +53,9 @@ bool MeasureGroupAddB(int card, const GroupDescriptor& descriptor, const GroupSa
 // A port or counter of the Tervano interface, read without a converter; `bipolar` has no effect.
 bool MeasureGroupAddC(int card, const GroupDescriptor& descriptor, const GroupSampling& sampling);
 
+// The most scans that can wait on the card: the smallest buffer that a group was really given.
+int32_t BufferScans(int card);
+
 // As the DSP counts them.
 std::optional<int32_t> GetWordsPerScan(int card);
 

@@ -1,7 +1,5 @@
 #include "kx9series/gpi/measurement/collect.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -25,13 +23,12 @@ constexpr char kNotActiveText[] = "Messung ist nicht aktiv";
 // What came of one look at a stream, and so of the whole collection.
 enum class Outcome { kGoesOn, kComplete, kOverrun, kNotActive, kFileFailed };
 
-// What is fetched after an overrun would follow a gap. In a ring buffer the overrun bit means
-// nothing, and the card says instead that its values are no longer valid.
+// What is fetched after an overrun would follow a gap.
 template <typename Take>
 Outcome Poll(const InputStream& stream, Take take) {
   const std::optional<MeasureStatusRecord> status = stream.Status();
   if (!status) return Outcome::kNotActive;
-  if (status->overrun || (status->active && !status->valid)) return Outcome::kOverrun;
+  if (status->overrun) return Outcome::kOverrun;
   const Outcome outcome = take(*status);
   return status->active || outcome == Outcome::kFileFailed ? outcome : Outcome::kNotActive;
 }
@@ -40,6 +37,8 @@ Outcome Poll(const InputStream& stream, Take take) {
 template <typename Take>
 Outcome RunStream(const InputStream& stream, HostContext* context, Take take) {
   stream.Start();
+  // An acquisition does not begin before the output signal that waits on its card.
+  if (stream.IsAcquisition()) StartPendingOutput(stream.card);
   Outcome outcome;
   do {
     outcome = Poll(stream, take);
@@ -72,15 +71,11 @@ std::optional<int32_t> ScansForBuffer(const InputStream& stream, int32_t availab
 }
 
 void ReportBufferOutcome(const InputStream& stream, Outcome outcome) {
+  if (outcome == Outcome::kOverrun) stream.ReportOverrun();
   if (outcome == Outcome::kNotActive) {
     ReportDriverWarning(stream.IsAcquisition() ? DriverWarning::kAcquisitionNotActive
                                                : DriverWarning::kReadoutNotActive,
                         kNotActiveText);
-  } else if (outcome == Outcome::kOverrun && stream.IsAcquisition()) {
-    MessageBeep(MB_OK);
-    ReportDriverWarning(DriverWarning::kOverrun);
-  } else if (outcome == Outcome::kOverrun) {
-    ReportDriverError(DriverError::kOverrun);
   }
 }
 
@@ -146,9 +141,11 @@ Outcome FillFile(const InputGroup& group, const InputStream& stream, DataFile& f
 
 // False when the file has failed.
 bool StoreStreams(const InputGroup& group, DataFile& file) {
-  for (const InputStream& stream : GroupStreams(group)) {
+  const GroupStreams streams(group);
+  for (const InputStream& stream : streams) {
     if (!IsLoaded(stream)) continue;
-    const Outcome outcome = FillFile(group, stream, file);
+    const Outcome outcome =
+        streams.Fits(stream) ? FillFile(group, stream, file) : Outcome::kNotActive;
     if (outcome == Outcome::kFileFailed) return false;
     if (outcome == Outcome::kOverrun) ReportDriverError(DriverError::kOverrun);
     if (outcome == Outcome::kNotActive) {

@@ -66,8 +66,8 @@ void ReleaseGroup(InputGroup& group, InputChannelRecord& first) {
     }
     case GroupMode::kToDisk: EndDiskGroup(group, group.DeviceOf(first)); break;
     case GroupMode::kBlocks:
-      if (first.buffer)
-        HostFree(group.context, &first.buffer, first.bufferCapacity, kHostElementSize);
+      if (first.buffer == nullptr) break;
+      HostFree(group.context, &first.buffer, first.bufferCapacity, kHostElementSize);
       break;
   }
 }
@@ -78,7 +78,10 @@ void StopCards(const InputGroup& group) {
     const std::optional<int> card = group.CardOf(channel);
     if (!card) continue;
     ClearMeasureConfigured(*card);
-    if (IsAnalog(channel.kind) && !std::exchange(acquisitionStopped[*card], true)) {
+    // In blocks, a later card of the group may acquire nothing but ports.
+    const bool acquired =
+        IsAnalog(channel.kind) || (group.mode == GroupMode::kBlocks && IsDigital(channel.kind));
+    if (acquired && !std::exchange(acquisitionStopped[*card], true)) {
       MeasureStop(*card);
     }
     if (IsCounter(channel.kind) && !CardSetup(*card).peripheryModule &&

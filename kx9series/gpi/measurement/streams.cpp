@@ -1,11 +1,15 @@
 #include "kx9series/gpi/measurement/streams.h"
 
+#include <windows.h>
+
 #include <algorithm>
 
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/acquisition.h"
+#include "kx9series/card/functions/measure_groups.h"
 #include "kx9series/card/functions/realtime_readout.h"
 #include "kx9series/gpi/driver_card.h"
+#include "kx9series/host/errors.h"
 
 namespace kx9::driver {
 namespace {
@@ -25,8 +29,17 @@ void InputStream::Start() const { IsAcquisition() ? MeasureStart(card) : Realtim
 void InputStream::Stop() const { IsAcquisition() ? MeasureStop(card) : RealtimeStop(card); }
 
 std::optional<MeasureStatusRecord> InputStream::Status() const {
-  return MeasureStatusGet(
-      card, IsAcquisition() ? StatusSelector::kAcquisition : StatusSelector::kRealtime);
+  if (!IsAcquisition()) return MeasureStatusGet(card, StatusSelector::kRealtime);
+  std::optional<MeasureStatusRecord> status = MeasureStatusGet(card, StatusSelector::kAcquisition);
+  // Our groups have ring buffers, which have no overrun bit. A full one is being overwritten.
+  if (status && status->available >= BufferScans(card)) status->overrun = true;
+  return status;
+}
+
+void InputStream::ReportOverrun() const {
+  if (!IsAcquisition()) return ReportDriverError(DriverError::kOverrun);
+  MessageBeep(MB_OK);
+  ReportDriverWarning(DriverWarning::kOverrun);
 }
 
 bool InputStream::Read(std::span<int32_t> values) const {
@@ -77,10 +90,13 @@ GroupStreams::GroupStreams(const InputGroup& group) : group_(group) {
   }
 }
 
+bool GroupStreams::Fits(const InputStream& stream) const {
+  return stream.Width() == ChannelCountOf(stream);
+}
+
 bool GroupStreams::ReadShare(const InputStream& stream, std::span<int32_t> block) const {
-  // A card with more or fewer channels than the group has on it would shift every value.
+  if (!Fits(stream)) return false;
   const int32_t width = stream.Width();
-  if (width != ChannelCountOf(stream)) return false;
   const int32_t channels = group_.channelCount;
   if (width == channels) return stream.Read(block);
 

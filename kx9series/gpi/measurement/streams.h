@@ -24,8 +24,6 @@ struct InputStream {
   int card = 0;
   StreamKind kind = StreamKind::kAcquisition;
 
-  bool operator==(const InputStream&) const = default;
-
   bool IsAcquisition() const { return kind == StreamKind::kAcquisition; }
 
   // The values in each of its scans.
@@ -34,6 +32,7 @@ struct InputStream {
   void Start() const;
   void Stop() const;
   std::optional<MeasureStatusRecord> Status() const;
+  void ReportOverrun() const;
 
   // Fills `values` with whole scans. False when the card does not deliver just these.
   bool Read(std::span<int32_t> values) const;
@@ -45,10 +44,15 @@ struct InputStream {
 // The streams of a group, each card's acquisition before its readout. Allocates nothing.
 class GroupStreams {
  public:
+  static constexpr size_t kMost = 2 * kHostCardCount;
+
   explicit GroupStreams(const InputGroup& group);
 
   const InputStream* begin() const { return streams_.data(); }
   const InputStream* end() const { return begin() + count_; }
+
+  // A card with more or fewer channels than the group has on it would shift every value.
+  bool Fits(const InputStream& stream) const;
 
   // Reads the stream's share of the whole scans of the group that `block` holds.
   bool ReadShare(const InputStream& stream, std::span<int32_t> block) const;
@@ -59,7 +63,7 @@ class GroupStreams {
   int32_t ChannelCountOf(const InputStream& stream) const;
 
   const InputGroup& group_;
-  std::array<InputStream, 2 * kHostCardCount> streams_;
+  std::array<InputStream, kMost> streams_;
   size_t count_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The mode in which DIAdem takes whole blocks while the cards go on measuring.
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -30,8 +31,9 @@ int32_t AcquiredScans(const InputStream& stream) {
   if (!DriverCardOf(stream.card).acquisitionFlags.acquisition.used) return 0;
   const MeasureStatusRecord status = stream.Status().value_or(MeasureStatusRecord{});
   if (!status.valid || !status.active) ReportTrouble(stream);
+  if (status.overrun) stream.ReportOverrun();
 
-  int32_t scans = std::min(status.available, kMostScansAtOnce);
+  int32_t scans = status.available;
   if (stream.HasScansToDiscard()) {
     if (scans <= kDiscardedScans) return 0;
     if (!stream.DiscardFirstScans()) {
@@ -53,14 +55,45 @@ int32_t ReadOutScans(const InputStream& stream) {
   return 0;
 }
 
-// The scans that every stream has its share of.
-int32_t WaitingScans(const GroupStreams& streams) {
-  std::optional<int32_t> fewest;
-  for (const InputStream& stream : streams) {
-    const int32_t scans = stream.IsAcquisition() ? AcquiredScans(stream) : ReadOutScans(stream);
-    fewest = std::min(scans, fewest.value_or(scans));
+struct Supply {
+  InputStream stream;
+  int32_t scans = 0;
+};
+
+// How many scans a stream may be ahead of another: a second's worth, beyond the few by which two
+// sound streams differ, and never so many that its buffer comes near to an overrun.
+int32_t LongestLead(const InputGroup& group, const InputStream& stream) {
+  const double interval = HostSamplingInterval(WithListContext(group));
+  const double lead = (interval > 0 ? 1 / interval : 0) + kDiscardedScans + kFewestAcquiredScans;
+  return static_cast<int32_t>(std::min<double>(lead, DriverCardOf(stream.card).handOverBlockScans));
+}
+
+// A block is made of the scans that every stream has its share of. But a stream that has failed, or
+// whose clock stands still, must not cost the others their values.
+int32_t ScansToHandOver(const InputGroup& group, std::span<const Supply> supplies) {
+  if (supplies.empty()) return 0;
+  const auto [last, first] = std::ranges::minmax(supplies, {}, &Supply::scans);
+  const int32_t lead = first.scans - last.scans;
+  return lead > 0 && lead > LongestLead(group, first.stream) ? first.scans : last.scans;
+}
+
+// The channels of a stream that falls short get zeros, so that all stay aligned, and DIAdem is
+// warned. False when no stream has delivered anything.
+bool ReadBlock(const InputGroup& group, const GroupStreams& streams,
+               std::span<const Supply> supplies, std::span<int32_t> block) {
+  if (supplies.size() > 1) std::ranges::fill(block, 0);
+  const int32_t blockScans = std::ssize(block) / group.channelCount;
+  bool delivered = false;
+  for (const auto& [stream, waiting] : supplies) {
+    const int32_t scans = std::min(waiting, blockScans);
+    if (scans > 0 && !streams.ReadShare(stream, block.first(scans * group.channelCount))) {
+      ReportTrouble(stream);
+      continue;
+    }
+    if (scans < blockScans) ReportDriverWarning(DriverWarning::kAcquisitionNotActive);
+    delivered |= scans > 0;
   }
-  return fewest.value_or(0);
+  return delivered;
 }
 
 // Applies the curves, and leaves nothing of DIAdem's old values in a channel without a card.
@@ -78,16 +111,20 @@ void FinishBlock(const InputGroup& group, std::span<int32_t> block) {
 
 void TransferBlock(const InputGroup& group) {
   const GroupStreams streams(group);
-  const int32_t waiting = WaitingScans(streams);
+  std::array<Supply, GroupStreams::kMost> room;
+  size_t count = 0;
+  for (const InputStream& stream : streams) {
+    room[count++] = {stream, stream.IsAcquisition() ? AcquiredScans(stream) : ReadOutScans(stream)};
+  }
+  const std::span<const Supply> supplies = std::span(room).first(count);
+
+  const int32_t waiting = ScansToHandOver(group, supplies);
   if (waiting == 0) return;
   const std::span<int32_t> buffer = HostBlockBuffer(group);
-  const int32_t scans = std::min(waiting, std::ssize(buffer) / group.channelCount);
-  if (scans == 0) return;
-
+  const int32_t scans =
+      std::min({waiting, kMostScansAtOnce, std::ssize(buffer) / group.channelCount});
   const std::span<int32_t> block = buffer.first(scans * group.channelCount);
-  for (const InputStream& stream : streams) {
-    if (!streams.ReadShare(stream, block)) return ReportTrouble(stream);
-  }
+  if (!ReadBlock(group, streams, supplies, block)) return;
   FinishBlock(group, block);
   HostTakeBlock(group, scans);
 }

@@ -47,6 +47,56 @@ TEST_F(HandOver, BlocksBeginAfterTheDiscardedScansAndFitDiademsBuffer) {
   diadem.Finish();
 }
 
+TEST_F(HandOver, AFullBufferIsAnOverrunAfterWhichTheBlocksGoOn) {
+  // The counter's buffer is the smaller, until the administrator allows still less.
+  std::vector<HostChannel> channels(6, {"Analog_In", 0});
+  channels.push_back({"Counter_In", 0});
+  for (const auto& [allowed, full] : {std::pair{32768, 8192}, {100, 100}}) {
+    SCOPED_TRACE(allowed);
+    machine.registry.SetInteger("MaxADBufferSize", allowed);
+    diadem.RemoveGroups();
+    HostInputGroup& group = StartBlocks(channels);
+    card.acquisition.AddScans(full - 1);
+    diadem.Transfer();
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+
+    card.acquisition.AddScans(full - card.acquisition.Waiting());
+    diadem.Transfer();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(Report{10, ""}));
+    EXPECT_THAT(group.blockScans, SizeIs(2));
+    diadem.Finish();
+  }
+}
+
+TEST_F(HandOver, ACardThatCallsItsValuesInvalidHasNotOverrun) {
+  constexpr Word kActiveAndInvalid = 0x900000;
+  for (const Mode mode : {Mode::kBuffered, Mode::kBlocks}) {
+    diadem.RemoveGroups();
+    HostInputGroup& group = diadem.AddInputGroup(mode, {{"Analog_In", 0}});
+    diadem.Prepare();
+    if (mode == Mode::kBuffered) card.AnswerNext({80}, {kActiveAndInvalid, 0});
+    diadem.Start();
+    if (mode == Mode::kBlocks) card.AnswerNext({80}, {kActiveAndInvalid, 0});
+    Collect();
+    Finish();
+    ExpectStaircase(group.Values(0), 1000, 0);
+  }
+  // Only the blocks look at the bit.
+  EXPECT_THAT(TakeWarnings(), ElementsAre(Report{2, ""}));
+}
+
+TEST_F(HandOver, TwoGroupsOnOneConverterGiveAWarningAndNoShiftedValues) {
+  for (const Mode mode : {Mode::kBuffered, Mode::kToDisk, Mode::kBlocks}) {
+    SCOPED_TRACE(NameOf(mode));
+    diadem.RemoveGroups();
+    HostInputGroup& group = diadem.AddInputGroup(mode, {{"Analog_In", 0}});
+    diadem.AddInputGroup(mode, {{"Analog_In", 1}});
+    Measure();
+    EXPECT_THAT(group.Raw(0), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::Field(&Report::number, 2)));
+  }
+}
+
 TEST_F(HandOver, TheLimitOfACounterBlockCountsValues) {
   ConfigureInputs("HS_Counter_In", {"extTakt=2"});
   HostInputGroup& group = StartBlocks({{"HS_Counter_In", 0}, {"HS_Counter_In", 1}});

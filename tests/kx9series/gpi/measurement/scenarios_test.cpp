@@ -10,6 +10,8 @@ namespace {
 using testing::Bool;
 using testing::Combine;
 using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Values;
 using testing::ValuesIn;
@@ -148,6 +150,91 @@ TEST_F(Scenario, OneGroupTakesItsScansFromTwoCardsAndACounterReadout) {
   EXPECT_FALSE(machine.CardAt(1).acquisition.IsRunning());
 }
 
+TEST_F(Scenario, ACardThatAcquiresOnlyAPortIsStoppedWithItsGroup) {
+  Install({kFenn, kFenn});
+  machine.CardAt(1).inputs.SetPortLevels(0, 0x55);
+  HostInputGroup& group =
+      diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 0, 1}, {"Digital_In_Byte", 0, 2}});
+
+  Measure();
+
+  ExpectValues(group.Values(1), 1000, [](int64_t) { return 0x55; });
+  EXPECT_FALSE(machine.CardAt(1).acquisition.IsRunning());
+}
+
+// An analog input on the first card, and a counter in the readout of the second.
+class TwoStreams : public Scenario {
+ protected:
+  TwoStreams() {
+    Install({kFenn, kFenn});
+    diadem.Configure(Subject::Inputs(Board(1), "HS_Counter_In"), {"extTakt=2"});
+    group = &diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 3, 1}, {"HS_Counter_In", 0, 2}});
+  }
+
+  void TransferAfter(int milliseconds) {
+    machine.clock.Advance(std::chrono::milliseconds(milliseconds));
+    diadem.Transfer();
+  }
+
+  HostInputGroup* group;
+};
+
+TEST_F(TwoStreams, AStreamThatMissesOneCallIsWaitedFor) {
+  diadem.Prepare();
+  diadem.Start();
+  machine.CardAt(1).SetFlag(HostFlag::kLocked);
+  TransferAfter(500);
+  machine.CardAt(1).SetFlag(HostFlag::kLocked, false);
+  TransferAfter(100);
+  Finish();
+
+  ExpectStaircase(group->Values(0), 590, 3);
+  ExpectRisingCount(group->Values(1), 590, 0, 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre(Report{10, ""}));
+}
+
+TEST_F(TwoStreams, AClockThatStandsStillHoldsTheOtherStreamBackForASecond) {
+  diadem.Prepare();
+  machine.CardAt(1).realtime.SetRate(0.001);
+  diadem.Start();
+  machine.CardAt(1).realtime.AddScans(2);
+  TransferAfter(900);
+  EXPECT_THAT(group->blockScans, ElementsAre(2));
+  machine.CardAt(1).realtime.AddScans(1);
+  TransferAfter(200);
+  Finish();
+
+  ExpectStaircase(group->Values(0), 1090, 3);
+  ExpectValues(group->Values(1), 1090, [](int64_t i) { return i < 3 ? RisingCount(0, i) : 0; });
+  EXPECT_THAT(TakeWarnings(), ElementsAre(Report{2, ""}));
+}
+
+TEST_F(TwoStreams, ACardThatIsGoneCostsTheOtherNoScanHoweverSmallItsBuffer) {
+  machine.registry.SetInteger("MaxADBufferSize", 100);
+  diadem.Prepare();
+  diadem.Start();
+  machine.CardAt(1).Fail(Fault::kVanish);
+  for (int call = 0; call < 20; ++call) TransferAfter(30);
+  Finish();
+
+  ExpectStaircase(group->Values(0), 550, 3);
+  EXPECT_THAT(group->Raw(1), Each(0));
+  EXPECT_THAT(TakeErrors(), Contains(Report{10, ""}));
+  EXPECT_THAT(TakeWarnings(), Each(Report{2, ""}));
+}
+
+TEST_F(TwoStreams, AFailedReadDoesNotLoseWhatTheOtherStreamHasGiven) {
+  diadem.Prepare();
+  diadem.Start();
+  machine.CardAt(1).Fail(Fault::kWrongCount, {.only = Command{91}, .count = 0});
+  TransferAfter(100);
+  Finish();
+
+  ExpectStaircase(group->Values(0), 90, 3);
+  EXPECT_THAT(group->Raw(1), Each(0));
+  EXPECT_THAT(TakeErrors(), ElementsAre(Report{10, ""}));
+}
+
 class InMode : public MeasurementTest, public testing::WithParamInterface<Mode> {
  protected:
   int FirstScan() const { return GetParam() == Mode::kSingleValues ? 0 : kFirstAcquired; }
@@ -217,7 +304,7 @@ TEST_F(Scenario, AnOverrunIsReportedAndTheNextMeasurementWorks) {
   const Case cases[] = {
       {Mode::kBuffered, "Analog_In", {}, {{10, ""}}},
       {Mode::kToDisk, "Analog_In", {{10, ""}}, {}},
-      {Mode::kBlocks, "Analog_In", {}, {{2, ""}}},
+      {Mode::kBlocks, "Analog_In", {}, {{10, ""}}},
       {Mode::kBuffered, "HS_Counter_In", {{10, ""}}, {}},
       {Mode::kToDisk, "HS_Counter_In", {{10, ""}}, {}},
       {Mode::kBlocks, "HS_Counter_In", {{10, ""}}, {}},
