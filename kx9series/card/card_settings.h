@@ -40,6 +40,7 @@ struct TCardSettings {
   int32_t converterClock = 40'000'000;  // Hz; divided down to the input and output rates.
   bool largeBuffers = true;
   bool restricted = false;  // The card's kernel lacks some commands, which are then not sent.
+  bool identified = false;  // The kernel has told the five values that follow.
   int32_t firmwareRevision = 0;
   int32_t boardType = 1;
   int32_t model = 0;

@@ -24,6 +24,9 @@ struct CardState {
   CardInfoRecord info{};  // As `FlashInfoRead` last found it.
   LastValueTable lastValues{};
   FunctionState functions;
+  // Commands that `ExecuteCommand` did not get through or that the DSP did not confirm. A caller
+  // can tell from it whether a function failed on the card or just had nothing to send.
+  uint32_t failedCommands = 0;
   std::unique_ptr<TDSP56301_PCIAdapter> adapter;  // From the first `CardOpen` to `CloseAllCards`.
 };
 

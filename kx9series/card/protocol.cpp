@@ -75,6 +75,11 @@ CountedAnswer ExchangeCounted(TDSP56301_PCIAdapter& adapter, DspCommand command,
   return answer;
 }
 
+Status CountFailure(const TDSP56301_PCIAdapter& adapter, Status status) {
+  if (status != Status::kOk) ++Card(adapter.CardNumber()).failedCommands;
+  return status;
+}
+
 bool Send(int card, DspCommand command, WordsOut out, WordsIn in) {
   TDSP56301_PCIAdapter* adapter = AdapterOf(card);
   return adapter != nullptr && ExecuteCommand(*adapter, command, out, in) == Status::kOk;
@@ -113,9 +118,9 @@ Status ExecuteCommand(TDSP56301_PCIAdapter& adapter, DspCommand command, WordsOu
   const AdapterLock lock(adapter);
   if (!lock) {
     TraceLine("Lock failed");
-    return Status::kNotOpen;
+    return CountFailure(adapter, Status::kNotOpen);
   }
-  return ExchangeWords(adapter, command, out, in);
+  return CountFailure(adapter, ExchangeWords(adapter, command, out, in));
 }
 
 CountedAnswer ExecuteCommandVariable(TDSP56301_PCIAdapter& adapter, DspCommand command,
@@ -159,7 +164,9 @@ std::optional<DspWord> SendForAnswer(int card, DspCommand command, WordsOut out)
 }
 
 bool SendConfirmed(int card, DspCommand command, WordsOut out) {
-  return SendForAnswer(card, command, out) == 0;
+  const std::optional<DspWord> answer = SendForAnswer(card, command, out);
+  if (answer.value_or(0) != 0) CountFailure(*AdapterOf(card), Status::kNotConfirmed);
+  return answer == 0;
 }
 
 bool SendWithoutAnswer(int card, DspCommand command, WordsOut out) {
@@ -196,7 +203,8 @@ Status WriteDspParameter(TDSP56301_PCIAdapter& adapter, int32_t number, DspWord 
   DspWord answer = 0;
   const Status status =
       ExecuteCommand(adapter, command::kWriteParameter, Words(number, value), {&answer, 1});
-  return status == Status::kOk && answer != 0 ? Status::kNotConfirmed : status;
+  return status == Status::kOk && answer != 0 ? CountFailure(adapter, Status::kNotConfirmed)
+                                              : status;
 }
 
 Status SetDspParameterBit(TDSP56301_PCIAdapter& adapter, int32_t number, int bit) {

@@ -93,6 +93,7 @@ void SetupCard(int card) {
   if (DmaAvailable(card)) DriverSetup().dmaAvailableAny = true;
   if (adapter->IsAdapterLocked() && !RepairLock(*adapter)) return;
   if (!adapter->IsKernelLoaded()) StartKernel(card);
+  IdentifyIfUnknown(card);
   Classify(card);
   RunControlSet(card, RunControl::kClosed);
 

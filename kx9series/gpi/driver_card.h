@@ -83,6 +83,7 @@ struct DriverCard {
   std::array<uint32_t, 8> outputKindCounts{};  // By kind - 1.
   DaData daData;
   std::vector<Generator> generators;
+  bool keepsOldGenerators = false;  // The card has not confirmed the reset of its output stream.
   ChannelTable<PwmOutput> pwmOutputs;
 
   // The bits of the single-precision value that the channel's curve gives for a converter value.

@@ -41,7 +41,7 @@ int32_t AddGroup(int card, DspCommand add, GroupDescriptor descriptor, DspWord g
   const auto words = Words(gainWord, channel, control, size, halfSize, function, exponent);
   // A 32-bit counter takes two groups on the card, one for each of its words.
   const bool twice = descriptor.source == InputSource::kCounter && settings.counters32Bit;
-  if (twice && !SendForAnswer(card, add, words)) return 0;
+  if (twice && !SendConfirmed(card, add, words)) return 0;
   if (!SendConfirmed(card, add, words)) return 0;
 
   state.groups.entries[head.groupCount++] = {.channel = static_cast<uint16_t>(descriptor.channel),

@@ -32,6 +32,13 @@ bool ColdStart(int card, TDSP56301_PCIAdapter& adapter) {
   return true;
 }
 
+void Identify(int card) {
+  if (ExtensionIdentify(card) != Status::kOk) return;
+  CardSettings(card).identified = true;
+  // Some of the model flags follow from the model, which an earlier flash read could not know.
+  FlashInfoRead(card);
+}
+
 bool StartCard(int card, TDSP56301_PCIAdapter& adapter) {
   CardSettings(card).windowAddress = adapter.Registers().window;
   // HS1 lives on the card, so a kernel that another process loaded counts too.
@@ -40,8 +47,7 @@ bool StartCard(int card, TDSP56301_PCIAdapter& adapter) {
   } else if (!ColdStart(card, adapter)) {
     return false;
   }
-  // Some of the model flags follow from the model, which the flash read above could not know yet.
-  if (ExtensionIdentify(card) == Status::kOk) FlashInfoRead(card);
+  Identify(card);
   return true;
 }
 
@@ -61,6 +67,10 @@ bool CardOpen(int card) {
   if (Guarded(false, [&] { return StartCard(card, *adapter); })) return true;
   adapter->Close();
   return false;
+}
+
+void IdentifyIfUnknown(int card) {
+  if (!CardSettings(card).identified) Identify(card);
 }
 
 int32_t CardClose(int card) {

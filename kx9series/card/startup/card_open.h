@@ -8,6 +8,9 @@ namespace kx9::driver {
 // Openings are counted. The first one boots a card that runs no kernel, and identifies the card.
 bool CardOpen(int card);
 
+// A card opens even when it does not say who it is, and may then stay open for the driver's life.
+void IdentifyIfUnknown(int card);
+
 // Drops one opening and answers how many are left.
 int32_t CardClose(int card);
 

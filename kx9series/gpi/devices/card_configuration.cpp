@@ -8,6 +8,7 @@
 #include "kx9series/card/functions/card_modes.h"
 #include "kx9series/card/functions/measure_groups.h"
 #include "kx9series/card/functions/realtime_readout.h"
+#include "kx9series/gpi/driver_card.h"
 #include "kx9series/host/errors.h"
 #include "kx9series/settings/dialog_model.h"
 #include "kx9series/settings/measurement_settings.h"
@@ -48,26 +49,22 @@ bool ApplyFennRange(int card) {
   return true;
 }
 
-bool ApplyTervanoRanges(int card, const TCardConfig& config) {
-  if (!CardSettings(card).IsTervanoInterface()) return true;
-  const bool inputsSet =
-      TervanoInputModeSet(card, config.Eingangsart == InputWiring::kDifferential);
-  return ApplyOutputRange(card) && inputsSet;
+bool ApplyOutputWidth(int card, const TCardConfig& config) {
+  if (!HardwareDialogModel().initDac) return true;
+  const bool has16Bit = CardInfo(card).analogOutputs.width == kWidth16Bit;
+  return DaConvModeSet(card, has16Bit || config.DAConv == kSecondWidth) == CardResult::kOk;
 }
 
-void ApplyConverterWidths(int card, const TCardConfig& config) {
-  const CardInfoRecord& info = CardInfo(card);
-  const DialogModel& dialog = HardwareDialogModel();
-  if (dialog.initDac) {
-    DaConvModeSet(card, info.analogOutputs.width == kWidth16Bit || config.DAConv == kSecondWidth);
-  }
-  const bool chose16Bit = dialog.adWidths.size() >= 2 && config.ADConv == kSecondWidth;
-  AdConvModeSet(card, info.analogInputs.width == kWidth16Bit || chose16Bit);
+bool ApplyInputWidth(int card, const TCardConfig& config) {
+  const bool has16Bit = CardInfo(card).analogInputs.width == kWidth16Bit;
+  const bool chose16Bit =
+      HardwareDialogModel().adWidths.size() >= 2 && config.ADConv == kSecondWidth;
+  return AdConvModeSet(card, has16Bit || chose16Bit) == CardResult::kOk;
 }
 
 bool ResetMeasurement(int card) {
   const bool inputsReset = MeasureReset(card);
-  DaReset(card);
+  DriverCardOf(card).keepsOldGenerators = !DaReset(card);
   return RealtimeFunctionsClear(card) && inputsReset;
 }
 
@@ -100,17 +97,22 @@ bool ApplyCardConfiguration(int card) {
   const TCardConfig& config = CardConfigTable(card);
   const bool peripheryModule = CardSetup(card).peripheryModule;
 
-  const bool differential = TestBit(static_cast<uint32_t>(config.Eingangsart), 0);
-  bool confirmed = InputModeSet(card, differential);
+  bool inputsSet = InputModeSet(card, TestBit(static_cast<uint32_t>(config.Eingangsart), 0));
   ApplyTrigger(card, config);
-  confirmed &= ApplyFennRange(card);
-  ApplyConverterWidths(card, config);
-  confirmed &= ApplyTervanoRanges(card, config);
-  if (!peripheryModule) confirmed &= EmptyCard(card, config);
+  bool outputsSet = ApplyFennRange(card);
+  outputsSet &= ApplyOutputWidth(card, config);
+  inputsSet &= ApplyInputWidth(card, config);
+  if (CardSettings(card).IsTervanoInterface()) {
+    inputsSet &= TervanoInputModeSet(card, config.Eingangsart == InputWiring::kDifferential);
+    outputsSet &= ApplyOutputRange(card);
+  }
+  const bool emptied = peripheryModule || EmptyCard(card, config);
   ApplySoftwareAd(card, config);
 
-  // A periphery module has no converters, so there is nothing that it could have got wrong.
-  return confirmed || peripheryModule;
+  // A card need not keep the settings of converters that it does not have.
+  const CardInfoRecord& info = CardInfo(card);
+  return peripheryModule || (emptied && (inputsSet || info.analogInputs.count == 0) &&
+                             (outputsSet || info.analogOutputs.count == 0));
 }
 
 }  // namespace kx9::driver

@@ -53,7 +53,9 @@ void InitDevice(DeviceListBlock& list, DeviceRecord& device) {
   if (memory == nullptr) return;
   *memory = {.card = card};
 
-  if (!ApplyCardConfiguration(card) || !NoErrorPending()) ReportDeviceError(device);
+  // An unknown model has been given the settings in the places where other models keep them.
+  const bool ready = ApplyCardConfiguration(card) && CardSettings(card).identified;
+  if (!ready || !NoErrorPending()) ReportDeviceError(device);
 
   // Only now, since a card that has vanished meanwhile has lost its window.
   *memory = DescribeCard(card);

@@ -49,6 +49,7 @@ void InitBoards(HostContext* context) {
     ForgetLastMeasurement(card);
     if (!CardOpen(card)) continue;
     RestartIfStuck(card);
+    IdentifyIfUnknown(card);
     RunControlSet(card, RunControl::kKernelLoaded);
   }
   LockInterruptCode(context);

@@ -120,7 +120,8 @@ void GeneratorPlan::Add(const OutputChannel& channel) {
 
   const bool repeat = channel.settings.SnglSht != 1;
   MeasurementSettingsTable(channel.card).outputUse = true;
-  if (!DaGroupAdd(channel.card,
+  if (DriverCardOf(channel.card).keepsOldGenerators ||
+      !DaGroupAdd(channel.card,
                   {.channel = channel.number, .repeat = repeat, .valueCount = shape->count})) {
     // Left in the stream, its values would come out of the card's other outputs.
     ReportDriverError(DriverError::kChannelRefused,

@@ -66,6 +66,7 @@ void SetUpCounterInput(const InputChannel& channel) {
   if (!IsCounterOnCard(channel) || (isHighSpeed && !SuitsHighSpeedMode(channel))) {
     channel.ReportNamed(DriverError::kChannelOutOfRange);
   }
+  const uint32_t failedBefore = Card(channel.card).failedCommands;
   if (isHighSpeed) {
     if (channel.Config().Zaehlart == CounterMode::kSsi) SetUpSsiInterface(channel);
     if (channel.IsOnPeripheryModule()) {
@@ -75,6 +76,8 @@ void SetUpCounterInput(const InputChannel& channel) {
   SetMode(channel);
   if (isHighSpeed) SetClock(channel);
   SetUpScaling(channel);
+  // A counter that has kept its old mode gives numbers that look just as good.
+  channel.ExpectAccepted(Card(channel.card).failedCommands == failedBefore);
 }
 
 void SetUpSsiInterface(const InputChannel& channel) {

@@ -155,6 +155,23 @@ TEST_F(Devices, ACardThatKeepsItsOldChannelsIsReported) {
   EXPECT_THAT(TakeErrors(), ElementsAre(Report{2, "Geraet 1"}));
 }
 
+TEST_F(Devices, ACardThatHasNotSaidWhoItIsIsReportedAndAskedAgain) {
+  constexpr Command kReadParameter{66};
+  Card& card = machine.Plug(kTervano);
+  card.Fail(Fault::kSilent, {.only = kReadParameter});
+  diadem.Load();
+  diadem.OpenConfiguration();
+  diadem.AddDevice(Board());
+  diadem.InitBoards();
+  card.Recover();
+  diadem.InitDevices();
+  diadem.CloseDevices();
+  EXPECT_THAT(TakeErrors(), ElementsAre(Report{2, "Geraet 1"}));
+
+  SetUpWith({"Eingangsart=1"});
+  EXPECT_TRUE(ParameterBit(2, 0));
+}
+
 TEST_F(Devices, AMissingSupervisionLibraryIsReported) {
   Install({kFenn});
   diadem.Services().RemoveSupervisionLibrary();
