@@ -46,6 +46,23 @@ function(kx9_ship_dll target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KX9_DIST_DIR}/${arg_FOLDER}")
 endfunction()
 
+# kx9_ship_text(<target> <name> [FOLDER <folder>]): ships a file of resources/ with a DLL, in the
+# hosts' code page and with their line ends.
+function(kx9_ship_text target name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "FOLDER" "")
+  set(source "${PROJECT_SOURCE_DIR}/resources/${name}")
+  cmake_path(APPEND KX9_DIST_DIR ${arg_FOLDER} OUTPUT_VARIABLE folder)
+  add_custom_command(
+    OUTPUT "${folder}/${name}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+    COMMAND iconv --from-code=UTF-8 --to-code=CP1252 --output=${folder}/${name} "${source}"
+    COMMAND sed --in-place [[s/\r*$/\r/]] "${folder}/${name}"
+    DEPENDS "${source}"
+    VERBATIM)
+  add_custom_target(ship_${name} DEPENDS "${folder}/${name}")
+  add_dependencies(${target} ship_${name})
+endfunction()
+
 # kx9_import_library(<target> <def file>): links a DLL that we know only by its ordinals.
 function(kx9_import_library target def_file)
   set(archive "${CMAKE_CURRENT_BINARY_DIR}/lib${target}.a")

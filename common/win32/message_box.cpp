@@ -21,6 +21,10 @@ void ShowWarning(const std::string& text) { Show(text, "Warnung", MB_ICONWARNING
 
 void ShowError(const std::string& text) { Show(text, "Fehler", MB_ICONERROR); }
 
+bool Ask(const std::string& question) {
+  return Show(question, "Bestätigen", MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
 bool Confirm(const std::string& question) {
   return Show(question, "Warnung", MB_ICONWARNING | MB_YESNO) == IDYES;
 }

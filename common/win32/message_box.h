@@ -12,7 +12,8 @@ void ShowInformation(const std::string& text);
 void ShowWarning(const std::string& text);
 void ShowError(const std::string& text);
 
-// A warning with the buttons Yes and No; true for Yes.
+// Both have the buttons Yes and No, and answer true for Yes. `Confirm` looks like a warning.
+bool Ask(const std::string& question);
 bool Confirm(const std::string& question);
 
 }  // namespace kx9

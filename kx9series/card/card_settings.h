@@ -61,6 +61,7 @@ struct TCardSettings {
   bool IsTervanoModel() const { return model == 42 || model == 74; }
   bool IsNewerBoard() const { return boardType == kNewerBoardType; }
   bool KnowsSmsModes() const { return firmwareRevision >= 0x20830 || firmwareRevision == 0x615; }
+  bool HasChannelRanges() const { return firmwareRevision >= 0x20910; }
   bool HasPeriodClock() const { return (model & 0xF) == 12; }  // The counter cards.
   int32_t ValuesPerScan() const { return oneWordGroups + twoWordGroups; }
 };

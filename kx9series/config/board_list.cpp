@@ -1,8 +1,5 @@
 #include "kx9series/config/board_list.h"
 
-#include <string>
-#include <vector>
-
 #include "common/text.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/ttl.h"
@@ -35,13 +32,6 @@ void ResetTtlExtensions(int card, const TtlExtensions& extensions) {
   switchAllLines(TtlDirection::kInput);
 }
 
-std::vector<std::string> WidthNames(uint8_t widthCode) {
-  std::vector<std::string> names;
-  if (widthCode & kWidth12Bit) names.push_back("12 Bit");
-  if (widthCode & kWidth16Bit) names.push_back("16 Bit");
-  return names;
-}
-
 void ListBoard(int card) {
   const CardOpening opening(card);
   if (!opening) return;
@@ -58,8 +48,8 @@ void ListBoard(int card) {
   dialog.kernelVersionText = setup.kernelVersionText;
   dialog.boardNames.push_back(
       Concat(info.modelName.View().substr(0, kLongestModelName), '_', card));
-  dialog.adWidths = WidthNames(info.analogInputs.width);
-  dialog.daWidths = WidthNames(info.analogOutputs.width);
+  dialog.adWidths = WidthNames(info.analogInputs.width, " Bit");
+  dialog.daWidths = WidthNames(info.analogOutputs.width, " Bit");
 }
 
 void ListStandIn() {
@@ -74,6 +64,13 @@ void ListStandIn() {
 }
 
 }  // namespace
+
+std::vector<std::string> WidthNames(uint8_t widthCode, std::string_view unit) {
+  std::vector<std::string> names;
+  if (widthCode & kWidth12Bit) names.push_back(Concat(12, unit));
+  if (widthCode & kWidth16Bit) names.push_back(Concat(16, unit));
+  return names;
+}
 
 void ListBoards() {
   HardwareDialogModel().boardNames.clear();

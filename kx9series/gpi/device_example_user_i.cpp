@@ -7,6 +7,7 @@
 #include "common/guard.h"
 #include "kx9series/config/channel_types.h"
 #include "kx9series/config/configuration_text.h"
+#include "kx9series/config/dialog/dialog_command.h"
 #include "kx9series/config/opening.h"
 #include "kx9series/host/messages.h"
 
@@ -16,6 +17,7 @@ namespace {
 enum class ConfigurationCommand : uint32_t {
   kWriteText = 0,
   kReadText = 1,
+  kShowDialog = 2,
   kAnswerVersions = 3,
   kChannelTypeInfo = 4,
   kOpen = 6,
@@ -36,6 +38,7 @@ void Dispatch(ConfigurationCommand command, void* data) {
   switch (command) {
     case ConfigurationCommand::kWriteText: return Serve(WriteConfigurationText, data);
     case ConfigurationCommand::kReadText: return Serve(ReadConfigurationText, data);
+    case ConfigurationCommand::kShowDialog: return Serve(ShowHardwareDialog, data);
     case ConfigurationCommand::kAnswerVersions: return AnswerVersionList();
     case ConfigurationCommand::kChannelTypeInfo: return Serve(GetChannelTypeInfo, data);
     case ConfigurationCommand::kOpen: return OpenConfiguration();

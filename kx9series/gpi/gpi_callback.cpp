@@ -6,10 +6,10 @@
 
 #include "common/guard.h"
 #include "kx9series/card/card_table.h"
+#include "kx9series/config/dialog/dialog_command.h"
 #include "kx9series/config/opening.h"
 #include "kx9series/gpi/variables/catalogue.h"
 #include "kx9series/host/messages.h"
-#include "kx9series/settings/dialog_model.h"
 #include "kx9series/settings/tables.h"
 
 namespace kx9::driver {
@@ -27,11 +27,12 @@ void LoadDriver() {
   RegisterMessageFile();
   ResetConfigurationOpenCount();
   InitLoadDefaults();
+  CreateHardwareDialog();
 }
 
 void UnloadDriver() {
   ReleaseMessageFile();
-  HardwareDialogModel() = {};
+  DestroyHardwareDialog();
   CloseAllCards();
 }
 

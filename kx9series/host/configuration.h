@@ -32,6 +32,31 @@ static_assert(offsetof(ConfigTextRequest, subject.typeName) == 25);
 static_assert(offsetof(ConfigTextRequest, block) == 42);
 static_assert(offsetof(ConfigTextRequest, length) == 46);
 
+struct [[gnu::packed]] HostChannelEntry {
+  static constexpr uint32_t kListedInput = 1;
+
+  uint32_t kind;
+  int32_t number;
+  char name[17];
+  std::byte hostOwned25[17];
+};
+static_assert(sizeof(HostChannelEntry) == 42);
+
+struct [[gnu::packed]] HostChannelList {
+  std::byte hostOwned0[4];
+  int32_t count;
+  std::byte hostOwned8[4];
+  const HostChannelEntry* entries;
+};
+static_assert(offsetof(HostChannelList, entries) == 12);
+
+struct [[gnu::packed]] HardwareDialogRequest {
+  ConfigSubject subject;  // Its names go both ways.
+  const HostChannelList* outputs;
+  const HostChannelList* inputs;
+};
+static_assert(offsetof(HardwareDialogRequest, inputs) == 46);
+
 enum class ChannelTypeQuery : uint32_t {
   kDeviceCount = 0,  // Answered with a 32-bit word.
   kDeviceName = 1,

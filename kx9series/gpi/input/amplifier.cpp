@@ -5,9 +5,8 @@
 namespace kx9::driver {
 namespace {
 
-// The first firmware revisions that switch ranges.
+// A TERVANO card switches ranges only from this later firmware revision on.
 constexpr int32_t kTervanoRangesRevision = 0x21215;
-constexpr int32_t kRangesRevision = 0x20910;
 
 constexpr double kFullSpan = 20.0;
 
@@ -49,7 +48,7 @@ Amplifier AmplifierOfCard(int card) {
     return settings.firmwareRevision >= kTervanoRangesRevision ? Amplifier::kRanges
                                                                : FittedModule(card);
   }
-  return settings.firmwareRevision >= kRangesRevision ? Amplifier::kRanges : Amplifier::kFixed;
+  return settings.HasChannelRanges() ? Amplifier::kRanges : Amplifier::kFixed;
 }
 
 AmplifierSetting AmplifierSettingOf(const InputChannel& channel) {
