@@ -14,11 +14,14 @@ constexpr char kDriverFolder[] = "AddInfo\\";
 
 using Command = void WINAPI(uint32_t command, void* data);
 
-struct ConfigTextRequest : HostMemory {
+// What follows the subject is a text's block and length, or the dialog's two channel lists.
+struct ConfigRequest : HostMemory {
   static constexpr size_t kBlock = 42;
   static constexpr size_t kLength = 46;
+  static constexpr size_t kOutputList = 42;
+  static constexpr size_t kInputList = 46;
 
-  explicit ConfigTextRequest(const Subject& subject) : HostMemory(50) {
+  explicit ConfigRequest(const Subject& subject) : HostMemory(50) {
     Set(0, subject.kind);
     SetText(8, 17, subject.board);
     SetText(25, 17, subject.type);
@@ -33,6 +36,10 @@ uint32_t StartSubCode(Mode mode) {
 
 std::string BoardName(std::string_view modelName, int card) {
   return Concat(modelName.substr(0, 14), "_", card);
+}
+
+void InstallCaptionFiles(const HostFolder& folder) {
+  for (const char* name : {"QRM4PCI.CPT", "QRM4USB.CPT"}) folder.Copy(ShippedPath(name), name);
 }
 
 Diadem::Diadem(const System& system)
@@ -80,7 +87,7 @@ int32_t Diadem::VariableCommand(uint32_t variable, uint32_t command, int32_t car
 }
 
 std::string Diadem::Text(const Subject& subject) {
-  ConfigTextRequest request(subject);
+  ConfigRequest request(subject);
   UserCommand(0, request.Address());
   const UniqueGlobalBlock block(request.Get<HGLOBAL>(request.kBlock));
   const LockedGlobalBlock locked(block.get());
@@ -91,7 +98,7 @@ std::string Diadem::Text(const Subject& subject) {
 void Diadem::SetText(const Subject& subject, std::string_view text) {
   const HGLOBAL block = GlobalAlloc(GHND, text.size() + 1);
   text.copy(LockedGlobalBlock(block).As<char>(), text.size());
-  ConfigTextRequest request(subject);
+  ConfigRequest request(subject);
   request.Set(request.kBlock, block);
   UserCommand(1, request.Address());
   if (GlobalFlags(block) != GMEM_INVALID_HANDLE) breaches_.push_back("a text was never freed");
@@ -101,6 +108,24 @@ void Diadem::Configure(const Subject& subject, const std::vector<std::string>& l
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   SetText(subject, text);
+}
+
+Subject Diadem::ShowDialog(const Subject& subject, const std::vector<DialogChannel>& channels) {
+  constexpr size_t kEntrySize = 42;
+  HostMemory entries(channels.size() * kEntrySize);
+  for (size_t entry = 0; entry < channels.size(); ++entry) {
+    entries.Set(entry * kEntrySize, channels[entry].kind);
+    entries.Set(entry * kEntrySize + 4, channels[entry].number);
+    entries.SetText(entry * kEntrySize + 8, 17, channels[entry].name);
+  }
+  HostMemory list(16);
+  list.Set<int32_t>(4, channels.size());
+  list.Set(12, entries.Address());
+
+  ConfigRequest request(subject);
+  request.Set(subject.kind == 1 ? request.kInputList : request.kOutputList, list.Address());
+  UserCommand(2, request.Address());
+  return {subject.kind, request.Text(8, 17), request.Text(25, 17)};
 }
 
 uint32_t Diadem::VariableIndex(std::string_view name) {

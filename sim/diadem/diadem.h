@@ -29,7 +29,10 @@ namespace kx9::sim {
 // The name under which the driver lists a card.
 std::string BoardName(std::string_view modelName, int card);
 
-// What a configuration text is about.
+// Copies the shipped caption files into the host's folder, as an installation does.
+void InstallCaptionFiles(const HostFolder& folder);
+
+// What a configuration text or a dialog is about.
 struct Subject {
   int32_t kind;
   std::string board;
@@ -42,6 +45,15 @@ struct Subject {
   static Subject Outputs(std::string board, std::string type) {
     return {2, std::move(board), std::move(type)};
   }
+
+  bool operator==(const Subject&) const = default;
+};
+
+// A channel as the hardware dialog is told of it. Its input page lists those of kind 1.
+struct DialogChannel {
+  std::string name;
+  int32_t number;
+  int32_t kind = 1;
 };
 
 // Cards and channels of variables are counted from 1.
@@ -86,6 +98,9 @@ class Diadem {
 
   // Sets the keys of lines such as "SMS=1" or "PGA=0|2|", and leaves the others.
   void Configure(const Subject& subject, const std::vector<std::string>& lines);
+
+  // Returns when the hardware dialog is closed, with the names that the driver leaves behind.
+  Subject ShowDialog(const Subject& subject, const std::vector<DialogChannel>& channels);
 
   // Variables, found by name in the driver's catalogue. `Value` is int32_t, double or std::string.
   template <typename Value>

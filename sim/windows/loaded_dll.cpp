@@ -8,10 +8,12 @@
 namespace kx9::sim {
 
 LoadedDll::LoadedDll(const std::string& path) {
+  char hostDirectory[MAX_PATH] = {};
+  GetDllDirectoryA(sizeof hostDirectory, hostDirectory);
   SetDllDirectoryA(path.substr(0, path.rfind('\\') + 1).c_str());
   module_ = LoadLibraryA(path.c_str());
   const DWORD error = GetLastError();
-  SetDllDirectoryA(nullptr);
+  SetDllDirectoryA(hostDirectory[0] != '\0' ? hostDirectory : nullptr);
   if (module_ == nullptr) throw std::runtime_error(Concat("error ", error, " loading ", path));
 }
 

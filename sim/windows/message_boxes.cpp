@@ -25,7 +25,10 @@ std::vector<std::string> MessageBoxes::Texts() const {
   return texts;
 }
 
-int WINAPI MessageBoxes::OnMessageBox(HWND, const char* text, const char* title, UINT style) {
+int WINAPI MessageBoxes::OnMessageBox(HWND owner, const char* text, const char* title, UINT style) {
+  if (Instance().leftToUser_) {
+    return Instance().messageBox_.Original<decltype(MessageBoxA)>()(owner, text, title, style);
+  }
   const Uncounted ours;
   Instance().shown_.push_back({text ? text : "", title ? title : "", style});
   return Instance().Answer(style & MB_TYPEMASK);

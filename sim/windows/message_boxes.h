@@ -26,6 +26,9 @@ class MessageBoxes : public Sole<MessageBoxes> {
   // its first button.
   void AnswerNext(int button) { answers_.push_back(button); }
 
+  // For when there is somebody at the screen after all.
+  void LeaveToUser() { leftToUser_ = true; }
+
   const std::vector<ShownBox>& Shown() const { return shown_; }
   std::vector<std::string> Texts() const;
   void Clear() { shown_.clear(); }
@@ -37,6 +40,7 @@ class MessageBoxes : public Sole<MessageBoxes> {
 
   std::vector<ShownBox> shown_;
   std::deque<int> answers_;
+  bool leftToUser_ = false;
   ImportPatch messageBox_;
 };
 
