@@ -1,0 +1,26 @@
+// Opens the dialogs over simulated cards, for a person to try. Settings last until the demo ends.
+
+#include "sim/demo/test_stand.h"
+#include "ui/form/form.h"
+
+int main() {
+  using namespace kx9::ui;
+
+  kx9::sim::Machine machine;
+  machine.messageBoxes.LeaveToUser();
+  kx9::sim::TestStand stand(machine);
+
+  const auto opener = [](const char* caption, Handler open) {
+    return Button("", caption).Width(32).Grow().On(std::move(open));
+  };
+  Form({
+           .caption = "KX9 dialogs",
+           .content = Column({
+               Group("", "DIAdem driver",
+                     {opener("Analog inputs...", [&] { stand.EditAnalogInputs(); }),
+                      opener("Counters...", [&] { stand.EditCounters(); }),
+                      opener("Function generators...", [&] { stand.EditGenerators(); })}),
+           }),
+       })
+      .ShowModal();
+}
