@@ -3,17 +3,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include "common/guard.h"
 #include "common/win32/message_box.h"
 #include "common/win32/modules.h"
-static void T(const char* w) {
-  LARGE_INTEGER c;
-  QueryPerformanceCounter(&c);
-  fprintf(stderr, "%s %d\n", w, int(c.QuadPart / 10000 % 1000000));
-}
+
 namespace kx9::ui {
 namespace {
 
@@ -78,7 +73,6 @@ FormWindow::FormWindow(const FormDescription& description, Control& root)
 }
 
 FormWindow::~FormWindow() {
-  T("dtor");
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
@@ -87,13 +81,11 @@ void FormWindow::RunModal() {
   HWND owner = GetActiveWindow();
   const OtherWindowsDisabled disabled(owner);
   const EmptyDialog dialog = DialogWith(description_.frame);
-  T("DialogBoxIndir");
   DialogBoxIndirectParamA(ThisModule(), &dialog.header, owner, Procedure,
                           reinterpret_cast<LPARAM>(this));
 }
 
 void FormWindow::EndModal() {
-  T("if (modal_) En");
   if (modal_) EndDialog(window_, 0);
 }
 
@@ -170,7 +162,6 @@ bool FormWindow::Dispatch(HWND window, UINT message, WPARAM first, LPARAM second
     case WM_CLOSE: EndModal(); return true;
     case WM_DESTROY:
       if (window != window_) return false;
-      T("widgets_.clear");
       widgets_.clear();
       keyButtons_.clear();
       content_.reset();
@@ -183,10 +174,7 @@ bool FormWindow::Dispatch(HWND window, UINT message, WPARAM first, LPARAM second
 void FormWindow::Build(HWND window) {
   window_ = window;
   SetWindowTextA(window_, description_.caption.c_str());
-  Guarded([&] {
-    T("content_ = Cre");
-    content_ = CreateWidget(root_, *this, window_);
-  });
+  Guarded([&] { content_ = CreateWidget(root_, *this, window_); });
   if (!content_) {
     // The host must not be left waiting for a window that nobody can use.
     widgets_.clear();
@@ -213,19 +201,14 @@ void FormWindow::AddHint(const Widget& widget) {
 void FormWindow::Refresh() {
   refreshing_ = true;
   Guarded([&] {
-    T("content_->Upda");
     content_->Update(true, true);
-    T("content_->Meas");
     content_->Measure();
-    T("FitWindow(cont");
     FitWindow(content_->GetDemand().size);
-    T("if (content_->");
     if (content_->Place({0, 0, size_.cx, size_.cy})) {
       RedrawWindow(window_, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     }
   });
-  T("refreshing_ = ");
   refreshing_ = false;
 }
 
