@@ -1,10 +1,12 @@
-// Walks through the hardware dialog in both languages, and saves a picture of all that it shows.
+// Walks through the hardware dialog in both languages and through the blocks' dialogs, and saves a
+// picture of all that they show.
 
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "common/text.h"
+#include "sim/demo/block_dialogs.h"
 #include "sim/demo/test_stand.h"
 #include "sim/user/user.h"
 
@@ -21,9 +23,10 @@ struct Tour {
     window.SaveScreenshot(Concat(folder, name, language == 0 ? "-de" : "-en", ".bmp"));
   }
 
-  void SavePages(Window& window, const std::string& name) const {
-    for (int page = 0; page < std::ssize(window.Items("PageControl1")); ++page) {
-      window.Choose("PageControl1", page);
+  void SavePages(Window& window, const std::string& name,
+                 const char* pages = "PageControl1") const {
+    for (int page = 0; page < std::ssize(window.Items(pages)); ++page) {
+      window.Choose(pages, page);
       Save(window, Concat(name, '-', page));
     }
   }
@@ -72,6 +75,21 @@ struct Tour {
               dialog.Click("OKButton");
             });
   }
+
+  void Run(BlockDialogs& blocks) const {
+    Operate([&] { blocks.EditInputBlock(); },
+            [&](Window& dialog) {
+              SavePages(dialog, "input-block", "PageControl2");
+              dialog.Reach("TabSheet3");
+              Save(dialog, "input-block-trigger");
+              dialog.Click("Button2");
+            });
+    Operate([&] { blocks.EditOutputBlock(); },
+            [&](Window& dialog) {
+              Save(dialog, "output-block");
+              dialog.Click("Button2");
+            });
+  }
 };
 
 }  // namespace
@@ -81,9 +99,11 @@ int main(int count, char** arguments) {
   kx9::sim::Machine machine;
   try {
     kx9::sim::TestStand stand(machine);
-    for (const int language : {0, 1}) {
-      kx9::sim::Tour{count > 1 ? arguments[1] : "", language}.Run(stand);
-    }
+    kx9::sim::BlockDialogs blocks;
+    const std::string folder = count > 1 ? arguments[1] : "";
+    for (const int language : {0, 1}) kx9::sim::Tour{folder, language}.Run(stand);
+    // The blocks' dialogs speak German only.
+    kx9::sim::Tour{folder, 0}.Run(blocks);
   } catch (const std::exception& failure) {
     std::puts(failure.what());
     for (const std::string& message : machine.messageBoxes.Texts()) std::puts(message.c_str());
