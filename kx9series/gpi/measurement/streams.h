@@ -44,8 +44,6 @@ struct InputStream {
 // The streams of a group, each card's acquisition before its readout. Allocates nothing.
 class GroupStreams {
  public:
-  static constexpr size_t kMost = 2 * kHostCardCount;
-
   explicit GroupStreams(const InputGroup& group);
 
   const InputStream* begin() const { return streams_.data(); }
@@ -63,7 +61,7 @@ class GroupStreams {
   int32_t ChannelCountOf(const InputStream& stream) const;
 
   const InputGroup& group_;
-  std::array<InputStream, kMost> streams_;
+  std::array<InputStream, 2 * kHostCardCount> streams_;
   size_t count_ = 0;
 };
 

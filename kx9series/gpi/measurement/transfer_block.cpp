@@ -1,7 +1,6 @@
 // The mode in which DIAdem takes whole blocks while the cards go on measuring.
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <span>
 
@@ -68,32 +67,21 @@ int32_t LongestLead(const InputGroup& group, const InputStream& stream) {
   return static_cast<int32_t>(std::min<double>(lead, DriverCardOf(stream.card).handOverBlockScans));
 }
 
-// A block is made of the scans that every stream has its share of. But a stream that has failed, or
-// whose clock stands still, must not cost the others their values.
-int32_t ScansToHandOver(const InputGroup& group, std::span<const Supply> supplies) {
-  if (supplies.empty()) return 0;
-  const auto [last, first] = std::ranges::minmax(supplies, {}, &Supply::scans);
-  const int32_t lead = first.scans - last.scans;
-  return lead > 0 && lead > LongestLead(group, first.stream) ? first.scans : last.scans;
-}
-
-// The channels of a stream that falls short get zeros, so that all stay aligned, and DIAdem is
-// warned. False when no stream has delivered anything.
-bool ReadBlock(const InputGroup& group, const GroupStreams& streams,
-               std::span<const Supply> supplies, std::span<int32_t> block) {
-  if (supplies.size() > 1) std::ranges::fill(block, 0);
-  const int32_t blockScans = std::ssize(block) / group.channelCount;
-  bool delivered = false;
-  for (const auto& [stream, waiting] : supplies) {
-    const int32_t scans = std::min(waiting, blockScans);
-    if (scans > 0 && !streams.ReadShare(stream, block.first(scans * group.channelCount))) {
-      ReportTrouble(stream);
-      continue;
-    }
-    if (scans < blockScans) ReportDriverWarning(DriverWarning::kAcquisitionNotActive);
-    delivered |= scans > 0;
+// A block is made of the scans that every stream has its share of, since no value may be made up.
+// So a stream whose clock stands still holds up its group, and DIAdem is warned of that.
+int32_t WaitingScans(const InputGroup& group, const GroupStreams& streams) {
+  std::optional<int32_t> fewest;
+  Supply most;
+  for (const InputStream& stream : streams) {
+    const int32_t scans = stream.IsAcquisition() ? AcquiredScans(stream) : ReadOutScans(stream);
+    fewest = std::min(scans, fewest.value_or(scans));
+    if (scans > most.scans) most = {stream, scans};
   }
-  return delivered;
+  const int32_t lead = most.scans - fewest.value_or(0);
+  if (lead > 0 && lead > LongestLead(group, most.stream)) {
+    ReportDriverWarning(DriverWarning::kAcquisitionNotActive);
+  }
+  return fewest.value_or(0);
 }
 
 // Applies the curves, and leaves nothing of DIAdem's old values in a channel without a card.
@@ -111,20 +99,17 @@ void FinishBlock(const InputGroup& group, std::span<int32_t> block) {
 
 void TransferBlock(const InputGroup& group) {
   const GroupStreams streams(group);
-  std::array<Supply, GroupStreams::kMost> room;
-  size_t count = 0;
-  for (const InputStream& stream : streams) {
-    room[count++] = {stream, stream.IsAcquisition() ? AcquiredScans(stream) : ReadOutScans(stream)};
-  }
-  const std::span<const Supply> supplies = std::span(room).first(count);
-
-  const int32_t waiting = ScansToHandOver(group, supplies);
+  const int32_t waiting = WaitingScans(group, streams);
   if (waiting == 0) return;
   const std::span<int32_t> buffer = HostBlockBuffer(group);
   const int32_t scans =
       std::min({waiting, kMostScansAtOnce, std::ssize(buffer) / group.channelCount});
+  if (scans == 0) return;
+
   const std::span<int32_t> block = buffer.first(scans * group.channelCount);
-  if (!ReadBlock(group, streams, supplies, block)) return;
+  for (const InputStream& stream : streams) {
+    if (!streams.ReadShare(stream, block)) return ReportTrouble(stream);
+  }
   FinishBlock(group, block);
   HostTakeBlock(group, scans);
 }

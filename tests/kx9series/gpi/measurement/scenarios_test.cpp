@@ -10,7 +10,6 @@ namespace {
 using testing::Bool;
 using testing::Combine;
 using testing::Contains;
-using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Values;
@@ -193,46 +192,35 @@ TEST_F(TwoStreams, AStreamThatMissesOneCallIsWaitedFor) {
   EXPECT_THAT(TakeErrors(), ElementsAre(Report{10, ""}));
 }
 
-TEST_F(TwoStreams, AClockThatStandsStillHoldsTheOtherStreamBackForASecond) {
+TEST_F(TwoStreams, AClockThatStandsStillIsReportedAfterASecond) {
   diadem.Prepare();
   machine.CardAt(1).realtime.SetRate(0.001);
   diadem.Start();
   machine.CardAt(1).realtime.AddScans(2);
   TransferAfter(900);
   EXPECT_THAT(group->blockScans, ElementsAre(2));
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
   machine.CardAt(1).realtime.AddScans(1);
   TransferAfter(200);
   Finish();
 
-  ExpectStaircase(group->Values(0), 1090, 3);
-  ExpectValues(group->Values(1), 1090, [](int64_t i) { return i < 3 ? RisingCount(0, i) : 0; });
+  EXPECT_THAT(group->blockScans, ElementsAre(2, 1));
+  ExpectStaircase(group->Values(0), 3, 3);
+  ExpectRisingCount(group->Values(1), 3, 0, 0);
   EXPECT_THAT(TakeWarnings(), ElementsAre(Report{2, ""}));
 }
 
-TEST_F(TwoStreams, ACardThatIsGoneCostsTheOtherNoScanHoweverSmallItsBuffer) {
-  machine.registry.SetInteger("MaxADBufferSize", 100);
-  diadem.Prepare();
-  diadem.Start();
-  machine.CardAt(1).Fail(Fault::kVanish);
-  for (int call = 0; call < 20; ++call) TransferAfter(30);
-  Finish();
+TEST_F(TwoStreams, NoValueIsMadeUpForAStreamThatFails) {
+  for (const Fault fault : {Fault::kWrongCount, Fault::kVanish}) {
+    diadem.Prepare();
+    diadem.Start();
+    machine.CardAt(1).Fail(fault, {.only = Command{91}, .count = 0});
+    TransferAfter(100);
+    Finish();
 
-  ExpectStaircase(group->Values(0), 550, 3);
-  EXPECT_THAT(group->Raw(1), Each(0));
-  EXPECT_THAT(TakeErrors(), Contains(Report{10, ""}));
-  EXPECT_THAT(TakeWarnings(), Each(Report{2, ""}));
-}
-
-TEST_F(TwoStreams, AFailedReadDoesNotLoseWhatTheOtherStreamHasGiven) {
-  diadem.Prepare();
-  diadem.Start();
-  machine.CardAt(1).Fail(Fault::kWrongCount, {.only = Command{91}, .count = 0});
-  TransferAfter(100);
-  Finish();
-
-  ExpectStaircase(group->Values(0), 90, 3);
-  EXPECT_THAT(group->Raw(1), Each(0));
-  EXPECT_THAT(TakeErrors(), ElementsAre(Report{10, ""}));
+    EXPECT_THAT(group->blockScans, IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(Report{10, ""}));
+  }
 }
 
 class InMode : public MeasurementTest, public testing::WithParamInterface<Mode> {
