@@ -124,8 +124,7 @@ void GeneratorPlan::Add(const OutputChannel& channel) {
       !DaGroupAdd(channel.card,
                   {.channel = channel.number, .repeat = repeat, .valueCount = shape->count})) {
     // Left in the stream, its values would come out of the card's other outputs.
-    ReportDriverError(DriverError::kChannelRefused,
-                      HostChannelName(WithListContext(channel.group), channel.position));
+    channel.ReportNamed(DriverError::kChannelRefused);
     return;
   }
   CardPlan& plan = cards_[channel.card];

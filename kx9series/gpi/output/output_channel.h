@@ -35,6 +35,10 @@ struct OutputChannel {
     HostSetOutputScaling(WithListContext(group), position, scaling);
   }
 
+  void ReportNamed(DriverError error) const {
+    ReportDriverError(error, HostChannelName(WithListContext(group), position));
+  }
+
   // Only the Tervano interface has a slot for a module, and only it is asked.
   bool HasModule(OutputModule module) const {
     return CardSettings(card).IsTervanoInterface() &&

@@ -72,9 +72,12 @@ void SetUpPulseWidth(const OutputChannel& channel) {
       RoundToInt(ClockAtSetUp(channel.card, channel.number) / frequency);
 
   PwmOutput& output = DriverCardOf(channel.card).pwmOutputs[channel.number];
-  if (output.lastFrequency != frequency &&
+  if (output.lastFrequency == frequency ||
       PwmFrequencySet(channel.card, channel.number, frequency, 0) == CardResult::kOk) {
     output.lastFrequency = frequency;
+  } else if (NoErrorPending()) {
+    // The pulse widths would be worked out for a period that the output does not have.
+    channel.ReportNamed(DriverError::kChannelRefused);
   }
   output.lastDuty.reset();
   channel.SetScaling(PulseWidthScaling(channel));

@@ -31,8 +31,7 @@ void SetUpDigital(const OutputChannel& channel, OutputKind kind) {
   if (!channel.CheckAmong((lines - 1) / width + 1)) return;
   if (kind == OutputKind::kDigitalWord && CardSettings(channel.card).IsTervanoInterface() &&
       channel.number >= ownLines / width) {
-    ReportDriverError(DriverError::kChannelOutOfRange,
-                      HostChannelName(WithListContext(channel.group), channel.position));
+    channel.ReportNamed(DriverError::kChannelOutOfRange);
     return;
   }
   for (int line = 0; line < width; ++line) {

@@ -89,6 +89,12 @@ TEST_F(SingleOutputs, AChangeOfFrequencyKeepsTheInvertedWidthOrNoneBeforeTheFirs
   EXPECT_THAT(Write(group, {250.0f}), ElementsAre(Sent({118, 11}, {0, 1999, 1500})));
 }
 
+TEST_F(SingleOutputs, APwmFrequencyThatCannotBeSetIsReported) {
+  Install({kFenn});
+  ConfigureOutputs("PWM_Out", {"PWMArr=0,5|"});
+  EXPECT_THAT(ErrorsOf({{"PWM_Out", 0}}), ElementsAre(Report{78, "Kanal 1"}));
+}
+
 TEST_F(SingleOutputs, AFrequencyOutputKeepsItsPulseWidth) {
   Install({kFenn});
   ConfigureOutputs("PWM_Out", {"PWMArr=25|", "PWMOrFM=1|"});
