@@ -294,7 +294,9 @@ Status TDSP56301_PCIAdapter::ReadDspBlock(std::span<DspWord> words) {
   // From here on the interface holds each read until the DSP has put the word.
   const uintptr_t receive = registers_.receive;
   for (DspWord& word : words) word = SignExtend24(ReadRegister(receive));
-  return Status::kOk;
+  // A card that has left the bus meanwhile reads as all ones, which would pass for values near 0 V.
+  const bool gone = words.back() == hi32::kNoCard && ReadStatusRegister() == hi32::kNoCard;
+  return gone ? Status::kTransferFailed : Status::kOk;
 }
 
 Status TDSP56301_PCIAdapter::WriteDspBlock(std::span<const DspWord> words) {

@@ -75,9 +75,6 @@ class InterruptExchange {
   // A read on the bus takes about a microsecond, and the DSP answers within a few.
   static constexpr int kMostPolls = 10'000;
 
-  // What every register of a card reads that has left the bus.
-  static constexpr int32_t kNoCard = -1;
-
   template <typename... Values>
   std::optional<DspWord> Ask(DspCommand command, Values... words) {
     static_assert(sizeof...(words) <= hi32::kQueueDepth);
@@ -102,7 +99,7 @@ class InterruptExchange {
   bool Await(int32_t statusBit) {
     for (int poll = 0; poll < kMostPolls; ++poll) {
       const int32_t status = hi32::ReadRegister(registers_.status);
-      if (status == kNoCard) break;
+      if (status == hi32::kNoCard) break;
       if ((status & statusBit) != 0) return true;
     }
     adapter_.NoteAnswerOverdue();

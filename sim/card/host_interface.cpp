@@ -104,7 +104,9 @@ uint32_t HostInterface::ReadData() {
   }
   if (!CarriesWords(kReceiveFormat.Of(control_))) board_.breaches.Report("wrong receive format");
   board_.clock.Advance(board_.wordTime);
-  return dsp_.toHost.Take();
+  const uint32_t word = dsp_.toHost.Take();
+  if (wordsUntilVanishing > 0 && --wordsUntilVanishing == 0) dsp_.Fail(Fault::kVanish, {});
+  return word;
 }
 
 void HostInterface::WriteData(uint32_t value) {

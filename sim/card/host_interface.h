@@ -46,6 +46,9 @@ class HostInterface {
   // Control bits that no write of the host changes.
   uint32_t stuckControlBits = 0;
 
+  // Above 0: the card leaves the bus once the host has read so many more words.
+  int64_t wordsUntilVanishing = 0;
+
  private:
   uint32_t Status() const;
   uint32_t ReadData();

@@ -137,6 +137,17 @@ TEST_F(Protocol, ACountedAnswerIsAsLongAsTheCountTimesTheFactorOrElseTheFirstWor
             Status::kBadArgument);
 }
 
+TEST_F(Protocol, ACardThatVanishesInsideABlockDeliversNoValues) {
+  std::vector<DspWord> words(4);
+  const auto read = [&] {
+    card.AnswerNext({91}, {2, 10, 11, -1, -1});
+    return ExecuteCommandCounted(adapter, command::kRealtimeData, Words(2), words).status;
+  };
+  EXPECT_EQ(read(), Status::kOk);
+  card.Registers().wordsUntilVanishing = 3;
+  EXPECT_EQ(read(), Status::kTransferFailed);
+}
+
 TEST_F(Protocol, AnAnswerThatDoesNotFitIsDrainedAndFails) {
   const sim::Words answers[] = {
       {3, 1, 2, 3},                              // One too many.
