@@ -3,12 +3,18 @@
 
 namespace kx9 {
 
+// The trace line of an exception begins with this.
+inline constexpr char kExceptionTrace[] = "[KX9] Unhandled exception: ";
+
+// For use in a catch block. Needs no memory, since there may be none left.
+void TraceCaughtException() noexcept;
+
 template <typename Work>
 void Guarded(Work&& work) noexcept {
   try {
     work();
   } catch (...) {
-    // The caller takes no result, so there is nobody to tell.
+    TraceCaughtException();
   }
 }
 

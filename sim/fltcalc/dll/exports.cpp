@@ -1,7 +1,6 @@
 // The entry points of the simulated FLTCALC.
 #include <algorithm>
 
-#include "common/guard.h"
 #include "common/rounding.h"
 #include "sim/fltcalc/dll/designs.h"
 #include "sim/fltcalc/dll/tolerance_scheme.h"
@@ -33,6 +32,13 @@ void LogDesign(DesignKind kind, const void* record) {
   }
 }
 
+int32_t EstimatedOrder(DesignKind kind, const DesignRecord& record) try {
+  if (kind == DesignKind::kFir) return RoundToInt(EstimateFirOrder(record));
+  return kind == DesignKind::kIir ? RoundToInt(EstimateButterworthOrder(record)) : 0;
+} catch (const Refusal&) {
+  return 0;
+}
+
 std::vector<double> Design(DesignKind kind, void* record) {
   if (state->coefficientCount > 0) {
     return {state->coefficients.begin(), state->coefficients.begin() + state->coefficientCount};
@@ -50,10 +56,7 @@ std::vector<double> Design(DesignKind kind, void* record) {
 }  // namespace
 
 extern "C" int32_t __stdcall EstimateOrder(DesignKind kind, DesignRecord* record) {
-  record->order = state->order.value_or(Guarded(0, [&] {
-    if (kind == DesignKind::kFir) return RoundToInt(EstimateFirOrder(*record));
-    return kind == DesignKind::kIir ? RoundToInt(EstimateButterworthOrder(*record)) : 0;
-  }));
+  record->order = state->order.value_or(EstimatedOrder(kind, *record));
   return 0;
 }
 
