@@ -27,6 +27,7 @@ class Machine : public System {
   Card& Plug(const CardModel& model, Stage stage = Stage::kKernel);
   Card& PlugCold(const CardModel& model) { return Plug(model, Stage::kBootstrap); }
 
+  size_t CardCount() const { return cards_.size(); }
   Card& CardAt(size_t number) { return cards_.at(number); }
 
   // What the cards and the kernel driver have had to put up with since the last call.

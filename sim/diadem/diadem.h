@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sim/diadem/groups.h"
@@ -77,6 +78,7 @@ class Diadem {
 
   // What the driver did that a host need not put up with. A test expects none.
   const std::vector<std::string>& Breaches() const { return breaches_; }
+  std::vector<std::string> TakeBreaches() { return std::exchange(breaches_, {}); }
 
   // The driver's life. Unloading a driver that is not loaded does nothing.
   void Load();

@@ -313,6 +313,11 @@ void MeasurementServices::RemoveGroups() {
   outputGroups_.clear();
 }
 
+void MeasurementServices::RemoveDevices() {
+  deviceRecords_ = std::make_unique<HostMemory>(0);
+  deviceList_.Set(0x04, uint16_t{0});
+}
+
 HostMemory* MeasurementServices::DeviceMemory(int device) {
   const void* block = deviceRecords_->Get<void*>((device - 1) * kDeviceRecordSize);
   for (HostMemory& memory : allocations_) {

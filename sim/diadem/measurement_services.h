@@ -50,6 +50,7 @@ class MeasurementServices : public Sole<MeasurementServices> {
   HostInputGroup& AddInputGroup(Mode mode, const std::vector<HostChannel>& channels);
   HostOutputGroup& AddOutputGroup(Mode mode, const std::vector<HostChannel>& channels);
   void RemoveGroups();
+  void RemoveDevices();
 
   std::list<HostInputGroup>& InputGroups() { return inputGroups_; }
   std::list<HostOutputGroup>& OutputGroups() { return outputGroups_; }

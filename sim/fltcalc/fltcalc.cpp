@@ -12,6 +12,7 @@ Fltcalc::Fltcalc(const HostFolder& folder) : folder_(folder) {
 }
 
 Fltcalc::~Fltcalc() {
+  kept_.reset();
   SetDllDirectoryA(nullptr);
   folder_.Remove(kDesignLibraryFile);
 }
@@ -24,6 +25,8 @@ void Fltcalc::RemoveEntryPoint(std::string_view name) {
   }
   folder_.Write(kDesignLibraryFile, image);
 }
+
+void Fltcalc::KeepLoaded() { kept_.emplace(folder_.Path(kDesignLibraryFile)); }
 
 void Fltcalc::AnswerCoefficients(const std::vector<double>& coefficients) {
   for (size_t i = 0; i < coefficients.size(); ++i) state_->coefficients.at(i) = coefficients[i];

@@ -2,11 +2,13 @@
 // Left alone it designs windowed FIR filters, Butterworth IIR filters and PID controllers.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "sim/fltcalc/shared_state.h"
 #include "sim/windows/host_folder.h"
+#include "sim/windows/loaded_dll.h"
 
 namespace kx9::sim {
 
@@ -18,6 +20,9 @@ class Fltcalc {
 
   // From the next load on, the library lacks kEstimateOrderName or kStartDesignName.
   void RemoveEntryPoint(std::string_view name);
+
+  // Spares a test with thousands of designs the loading of the library for each of them.
+  void KeepLoaded();
 
   // What EstimateOrder writes, whatever the record asks for.
   void AnswerOrder(int32_t order) { state_->order = order; }
@@ -35,6 +40,7 @@ class Fltcalc {
  private:
   const HostFolder& folder_;
   SharedFltcalcState state_;
+  std::optional<LoadedDll> kept_;
 };
 
 }  // namespace kx9::sim
