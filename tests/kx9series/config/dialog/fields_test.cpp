@@ -1,4 +1,4 @@
-// Every control edits its own setting and no other, and shows it again at the next opening.
+// Every control edits its own setting and no other, and shows it again when it is loaded.
 
 #include <variant>
 
@@ -22,7 +22,8 @@ class Fields : public DialogTest {
     CardModel card = kTervano;
     card.inputWidth = ConverterWidth::kEither;
     Install({card});
-    channels = {{"Kanal", 0}};
+    channels = {{"Kanal", 0}, {"Anderer", 1}};
+    diadem.Configure(Outputs(), {"PWMArr=0,00|"});  // From here on the separator is a comma.
   }
 
   static void Change(Window& dialog, const Field& field) {
@@ -57,44 +58,59 @@ class Fields : public DialogTest {
     return lines;
   }
 
-  // Opens the dialog anew for each field, so that its effect can be seen on its own.
+  void ExpectSoleChange(const Subject& subject, const Field& field,
+                        const std::function<void()>& changeAndStore) {
+    const Texts before = Lines(subject);
+    changeAndStore();
+    Texts changed = Lines(subject);
+    std::erase_if(changed, [&](auto& line) { return std::ranges::count(before, line) > 0; });
+    EXPECT_THAT(changed, ElementsAre(field.stored)) << field.control;
+  }
+
+  // A visit to the other channel stores the pages, and loads them again.
   void Check(const Subject& subject, const std::vector<Field>& fields) {
-    Edit(subject, [](Window&) {});
-    diadem.SetText(subject, diadem.Text(subject));  // From here on the separator is a comma.
-    for (const Field& field : fields) {
-      const Texts before = Lines(subject);
-      Edit(subject, [&](Window& dialog) { Change(dialog, field); });
-      Texts changed = Lines(subject);
-      std::erase_if(changed, [&](auto& line) { return std::ranges::count(before, line) > 0; });
-      EXPECT_THAT(changed, ElementsAre(field.stored)) << field.control;
-    }
+    const char* channelList = subject.kind == Inputs().kind ? "ComboBox12" : "ComboBox8";
     Edit(subject, [&](Window& dialog) {
-      for (const Field& field : fields) ExpectShown(dialog, field);
+      for (const Field& field : fields) {
+        ExpectSoleChange(subject, field, [&] {
+          Change(dialog, field);
+          dialog.Reach(channelList);
+          for (const int channel : {1, 0}) dialog.Choose(channelList, channel);
+        });
+        ExpectShown(dialog, field);
+      }
     });
   }
 };
 
-TEST_F(Fields, OfTheBoard) {
-  Check(Inputs(), {{"cbOutputRange", 1, "OutputRange=1"},
-                   {"DiskDatName", "VERSUCH_12", "DiskDatName=VERSUCH_", "VERSUCH_"},
-                   {"ComboBox1", 1, "Eingangsart=1"},
-                   {"ComboBox2", 1, "TrigFlanke=1"},
-                   {"ComboBox3", 2, "50HzTest=2"},
-                   {"ComboBox4", 3, "TrigVerz=3"},
-                   {"ComboBox5", 1, "AusgHalt=1"},
-                   {"ComboBox21", 1, "ADConv=1"},
-                   {"ComboBox6", 1, "Sprache=1"},
-                   {"ComboBox30", 2, "SMS=2"},
-                   {"CheckBoxSWadTeil", Click{}, "SwAdTeil=1"},
-                   {"EditSWadSize", "512 Werte", "SwAdSize=512", "512"},
-                   {"CheckBoxMeasStatus", Click{}, "MeasStatus=1"},
-                   {"EditMeasSt", "7", "StateChannelNr=7"},
-                   {"InterMasCheckBox", Click{}, "InterruptMeasureMode=1"}});
+TEST_F(Fields, ThatAreStoredOnClosing) {
+  const Field kFields[] = {{"cbOutputRange", 1, "OutputRange=1"},
+                           {"DiskDatName", "VERSUCH_12", "DiskDatName=VERSUCH_", "VERSUCH_"},
+                           {"ComboBox1", 1, "Eingangsart=1"},
+                           {"ComboBox2", 1, "TrigFlanke=1"},
+                           {"ComboBox3", 2, "50HzTest=2"},
+                           {"ComboBox4", 3, "TrigVerz=3"},
+                           {"ComboBox5", 1, "AusgHalt=1"},
+                           {"ComboBox21", 1, "ADConv=1"},
+                           {"ComboBox6", 1, "Sprache=1"},
+                           {"ComboBox30", 2, "SMS=2"},
+                           {"InterMasCheckBox", Click{}, "InterruptMeasureMode=1"}};
+  for (const Field& field : kFields) {
+    ExpectSoleChange(Inputs(), field,
+                     [&] { Edit(Inputs(), [&](Window& dialog) { Change(dialog, field); }); });
+  }
+  Edit(Inputs(), [&](Window& dialog) {
+    for (const Field& field : kFields) ExpectShown(dialog, field);
+  });
 }
 
 TEST_F(Fields, OfAnAnalogInputAndItsFilter) {
   Check(Inputs(), {{"cbOnlineLinearization", Click{}, "Maskierung=1"},
                    {"Edit1", "C:\\alle.txt", "datname=C:\\alle.txt"},
+                   {"CheckBoxSWadTeil", Click{}, "SwAdTeil=1"},
+                   {"EditSWadSize", "512 Werte", "SwAdSize=512", "512"},
+                   {"CheckBoxMeasStatus", Click{}, "MeasStatus=1"},
+                   {"EditMeasSt", "7", "StateChannelNr=7"},
                    {"cbADOversampling", 4, "Oversmpl=4"},
                    {"cbADInputRange", 4, "PGA=2"},
                    {"CheckBox2", Click{}, "FltEn=1"},
