@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/device/extension_modules.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/config/dialog/captions/phrases.h"
 #include "kx9series/config/dialog/selection.h"
@@ -10,9 +11,6 @@
 namespace kx9::driver {
 namespace {
 
-constexpr uint32_t kAnalogModuleBits = 7;
-constexpr uint32_t kBinaryAmplifier = 3;
-constexpr uint32_t kDecadeAmplifier = 7;
 constexpr int32_t kAmplifierSteps = 4;
 
 bool OffersRanges(const ui::Form& form) {
@@ -23,9 +21,9 @@ ui::Texts Choices(const ui::Form& form) {
   if (OffersRanges(form)) {
     return {"± 10 V", "0..10 V", "± 5 V", "0..5 V", "± 2,5 V", "0..2,5 V", "± 1,25 V", "0..1,25 V"};
   }
-  switch (CardSetup(SelectedBoard(form)).amplifierCodes & kAnalogModuleBits) {
-    case kBinaryAmplifier: return {"1x Gain", "2x Gain", "4x Gain", "8x Gain"};
-    case kDecadeAmplifier: return {"1x Gain", "10x Gain", "100x Gain", "1000x Gain"};
+  switch (AnalogModuleOf(CardSetup(SelectedBoard(form)).amplifierCodes)) {
+    case AnalogModule::kPgaType0: return {"1x Gain", "2x Gain", "4x Gain", "8x Gain"};
+    case AnalogModule::kPgaType1: return {"1x Gain", "10x Gain", "100x Gain", "1000x Gain"};
     default: return {"1x Gain"};
   }
 }
