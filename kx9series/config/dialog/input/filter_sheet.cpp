@@ -47,8 +47,12 @@ void UpdateFourthCorner(ui::Form& form, std::string& saved) {
   const bool computed =
       ComputesFourthCorner(SelectedFilterKind(form), FilterResponse{form["ComboBox15"].Position()});
   ui::Control& corner = form["Edit17"];
-  if (computed) saved = corner.Text();
-  corner.SetText(computed ? kComputed : saved);
+  if (computed) {
+    saved = corner.Text();
+    corner.SetText(kComputed);
+  } else if (corner.Text() == kComputed) {
+    corner.SetText(saved);
+  }
   corner.SetEnabled(!computed);
 }
 

@@ -93,6 +93,15 @@ TEST_F(InputPages, AnIirBandFilterLeavesItsFourthCornerToTheDesign) {
   EXPECT_EQ(Stored(Inputs(), "Frq3"), "0|0|0|0|");
 }
 
+TEST_F(InputPages, AFirFilterKeepsItsFourthCornerThroughAChangeOfResponse) {
+  ConfigureInputs("Analog_In", {"FltArt=0|2|", "Frq3=0|2500|"});
+  Edit(Inputs(), [](Window& dialog) {
+    dialog.Reach("ComboBox15");
+    dialog.Choose("ComboBox15", "Bandsperre");
+  });
+  EXPECT_EQ(Stored(Inputs(), "Frq3"), "0|2500|0|0|");
+}
+
 TEST_F(InputPages, TheCurveFileCanBeChosen) {
   const std::string path = machine.hostFolder.Write("kurve.txt", "1\r\n");
   Edit(Inputs(), [&](Window& dialog) {
