@@ -22,6 +22,11 @@ Element Stepped(const SteppedControl& names) {
   return WithArrows(Edit(names.edit).Grow(), names.arrows, 0, INT32_MAX);
 }
 
+// The words stand right before the list that continues their sentence.
+Element LeadIn(const LevelControl& names, std::string words) {
+  return Row({Spring(), Label(names.before, std::move(words))}).Spacing(0, 0);
+}
+
 Element Level(const LevelControl& names) {
   return Row({ComboBox(names.list, {"Low", "High"}).Grow(), Label(names.after, "setzen")});
 }
@@ -42,9 +47,8 @@ Element TriggerGroup(const TriggerControls& names, const TriggerWording& wording
       {CheckBox(names.armedFromStart, "Trigger ab Start").Span(2)},
       {CheckBox(names.setsTtlBit, "TTL-Bit setzen"),
        Row({Label(names.terminal.label, "Klemmstelle"), Stepped(names.terminal)}),
-       Label(names.firedLevel.before, "auf"), Level(names.firedLevel)},
-      {Blank(), Label(names.startLevel.before, "Bit bei Messbeginn auf").Span(2),
-       Level(names.startLevel)},
+       LeadIn(names.firedLevel, "auf"), Level(names.firedLevel)},
+      {LeadIn(names.startLevel, "Bit bei Messbeginn auf").Span(3), Level(names.startLevel)},
   });
   return Group("", wording.group, {fields.Spacing(12, 5)});
 }

@@ -83,6 +83,28 @@ TEST_F(Languages, WithoutCaptionFilesTheDialogStaysGerman) {
   });
 }
 
+// A control with the wrong section would change its words.
+TEST_F(Languages, TheGermanLinesRewordOnlyControlsThatShareASection) {
+  Install({kFenn});
+  Texts changes;
+  Edit(Inputs(), [&](Window& dialog) {
+    const Texts designed = AllTexts(dialog);
+    InstallCaptionFiles(machine.hostFolder);
+    Speak(dialog, kEnglish);
+    Speak(dialog, kGerman);
+    const Texts fromFiles = AllTexts(dialog);
+    ASSERT_EQ(fromFiles.size(), designed.size());
+    for (size_t i = 0; i < designed.size(); ++i) {
+      if (designed[i].empty() || fromFiles[i] == designed[i]) continue;
+      changes.push_back(designed[i] + " > " + fromFiles[i]);
+    }
+  });
+  EXPECT_THAT(changes, testing::UnorderedElementsAre(
+                           "keine Testfrequenz > Aus", "Basisfrequenz > Grundfrequenz",
+                           "spezifische Einstellungen für den Kanal > Einstellungen für den Kanal",
+                           "Einstellungen für Kanal > Einstellungen für den Kanal"));
+}
+
 TEST_F(Languages, ABoardKeepsItsLanguageForCaptionsAndMessages) {
   InstallCaptionFiles(machine.hostFolder);
   Install({kOldFirmware, kFenn});
