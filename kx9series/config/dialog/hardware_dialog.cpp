@@ -74,7 +74,7 @@ void THWDialog::ShowProcessType() {
 }
 
 bool THWDialog::ShowWithPage(int position) {
-  accepted_ = true;
+  dialogAccepted_ = true;
   exchange_ = SettingsExchange(SelectedBoard(form_));
   Switch::Load(kSwitches, HardwareDialogModel(), form_);
   FormShow();
@@ -87,8 +87,8 @@ bool THWDialog::ShowWithPage(int position) {
 
   Switch::Store(kSwitches, form_, HardwareDialogModel());
   // DIAdem then stays with the board that it named, so that board needs its settings back.
-  if (!accepted_) exchange_.Undo();
-  return accepted_;
+  if (!dialogAccepted_) exchange_.Undo();
+  return dialogAccepted_;
 }
 
 void THWDialog::FormShow() {
@@ -105,7 +105,7 @@ void THWDialog::OKButtonClick() {
 
 void THWDialog::AbbrechenClick() {
   if (!Confirm(Translate(form_, phrase::kDiscardChanges))) return;
-  accepted_ = false;
+  dialogAccepted_ = false;
   form_.Close();
 }
 

@@ -48,7 +48,7 @@ class THWDialog {
   InputPages inputs_{form_};
   OutputPage outputs_{form_};
   SettingsExchange exchange_;
-  bool accepted_ = false;
+  bool dialogAccepted_ = false;
 };
 
 }  // namespace kx9::driver

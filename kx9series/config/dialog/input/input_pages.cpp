@@ -28,7 +28,7 @@ void InputPages::ListChannels(const ui::Texts& names) {
 }
 
 void InputPages::MoveTo(int item) {
-  currentItem_ = item;
+  currentInputItem_ = item;
   form_["ComboBox12"].SetPosition(item);
   form_["ListBox2"].SetPosition(item);
 }
@@ -39,14 +39,14 @@ void InputPages::SelectInputChannel(std::string_view typeName) {
 }
 
 void InputPages::LoadInputChannel() {
-  LoadInputFields(form_, Block(), ChannelAt(currentItem_));
+  LoadInputFields(form_, Block(), ChannelAt(currentInputItem_));
   SetPwmModulationCaptions(form_);
   EnableForInputType(form_);
 }
 
 void InputPages::StoreInputChannel() {
   CorrectPulseRatios(form_);
-  StoreInputFields(form_, Block(), ChannelAt(currentItem_));
+  StoreInputFields(form_, Block(), ChannelAt(currentInputItem_));
 }
 
 std::string InputPages::StoreInputTypeSettings() {
@@ -56,7 +56,7 @@ std::string InputPages::StoreInputTypeSettings() {
 
 void InputPages::ReselectRange() {
   if (form_["cbADInputRange"].Position() >= 0) return;
-  LoadRange(Block().Channels[ChannelAt(currentItem_)], form_);
+  LoadRange(Block().Channels[ChannelAt(currentInputItem_)], form_);
 }
 
 void InputPages::ChangeChannel(int item) {

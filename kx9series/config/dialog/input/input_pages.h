@@ -47,7 +47,7 @@ class InputPages {
   void LoadInputChannel();
 
   ui::Form& form_;
-  int currentItem_ = 0;  // The place of the shown channel in the two lists.
+  int currentInputItem_ = 0;  // The place of the shown channel in the two lists.
   std::string savedCorner4Text_;
   std::string previewSampleRateText_ = "10000";
 };

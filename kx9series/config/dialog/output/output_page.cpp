@@ -69,9 +69,9 @@ TOutputData& OutputPage::Block() const {
 }
 
 void OutputPage::ListChannels(const ui::Texts& names) {
-  currentItem_ = 0;
+  currentOutputItem_ = 0;
   form_["ComboBox8"].SetItems(names);
-  form_["ComboBox8"].SetPosition(currentItem_);
+  form_["ComboBox8"].SetPosition(currentOutputItem_);
 }
 
 void OutputPage::SelectOutputChannel(std::string_view typeName) {
@@ -84,7 +84,7 @@ void OutputPage::SelectOutputChannel(std::string_view typeName) {
 
 void OutputPage::LoadOutputChannel() {
   TOutputData& block = Block();
-  TBlockOutputChannel& channel = block.Channels[currentItem_];
+  TBlockOutputChannel& channel = block.Channels[currentOutputItem_];
   GiveWorkingValues(block, channel);
   Type::Load(kTypeFields, block, form_);
   Channel::Load(kChannelFields, channel, form_);
@@ -99,7 +99,7 @@ void OutputPage::LoadOutputChannel() {
 void OutputPage::StoreOutputChannel() {
   CorrectAmplitude(form_);
   Type::Store(kTypeFields, form_, Block());
-  Channel::Store(kChannelFields, form_, Block().Channels[currentItem_]);
+  Channel::Store(kChannelFields, form_, Block().Channels[currentOutputItem_]);
 }
 
 std::string OutputPage::StoreOutputTypeSelection() {
@@ -109,7 +109,7 @@ std::string OutputPage::StoreOutputTypeSelection() {
 
 void OutputPage::ComboBox8Change() {
   StoreOutputChannel();
-  currentItem_ = form_["ComboBox8"].Position();
+  currentOutputItem_ = form_["ComboBox8"].Position();
   OutputHandleChange();
 }
 

@@ -36,7 +36,7 @@ class OutputPage {
   void LoadOutputChannel();
 
   ui::Form& form_;
-  int currentItem_ = 0;  // The place of the shown channel in the list, and in the block.
+  int currentOutputItem_ = 0;  // The place of the shown channel in the list, and in the block.
 };
 
 }  // namespace kx9::driver
