@@ -263,6 +263,20 @@ TEST_F(FormTest, AFailingHandlerIsReportedAndLeavesTheFormOpen) {
   EXPECT_THAT(system_.messageBoxes.Texts(), ElementsAre("keine Zahl"));
 }
 
+TEST_F(FormTest, AListThatClosesBehindAHandlersBoxIsNoNewChoice) {
+  Use([&](Window& window) {
+    onRun_ = [&] {
+      form_["Kind"].SetPosition(1);
+      HWND list = window.Find("Kind");
+      SendMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_CLOSEUP),
+                   reinterpret_cast<LPARAM>(list));
+    };
+    window.Click("Run");
+    EXPECT_EQ(window.Text("Kind"), "IIR");
+  });
+  EXPECT_THAT(log_, IsEmpty());
+}
+
 TEST_F(FormTest, IsModalOverTheHostAndLeavesNoWindowBehind) {
   HWND host = CreateWindowA("Static", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
                             nullptr, nullptr, nullptr, nullptr);

@@ -108,7 +108,9 @@ bool GroupWidget::Place(const RECT& area) {
 
 PagesWidget::PagesWidget(Control& control, Site& site, HWND parent) : Container(control, site) {
   Adopt(site.CreatePane(parent));
-  tabs_ = NewWindow(Handle(), WC_TABCONTROLA, WS_VISIBLE | WS_GROUP | WS_TABSTOP, 0);
+  // A click must take the focus, which would otherwise stay behind on the page that is hidden.
+  tabs_ = NewWindow(Handle(), WC_TABCONTROLA,
+                    WS_VISIBLE | WS_GROUP | WS_TABSTOP | TCS_FOCUSONBUTTONDOWN, 0);
   Move(tabs_, kAmpleArea);
   CreateChildren(Handle());
 }

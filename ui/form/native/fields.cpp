@@ -79,9 +79,10 @@ int ListWidget::WidthForItems() const {
   return std::max(items, GetFont().WidthOf(3)) + kFieldMargins + GetSystemMetrics(SM_CXVSCROLL);
 }
 
+// A handler's box closes an open list, and the control may be ahead of its window by then.
 bool ListWidget::TakeSelection() {
   const int position = Send(messages_.getSelection);
-  if (position == Now().position) return false;
+  if (position == presented_.position) return false;
   presented_.position = position;
   control_.SetPosition(position);
   return true;

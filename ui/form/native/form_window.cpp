@@ -147,7 +147,8 @@ bool FormWindow::Dispatch(HWND window, UINT message, WPARAM first, LPARAM second
       React(widget, [&] { return widget->OnNotify(notice); });
       return false;
     }
-    case WM_LBUTTONUP: OnCommand(0, STN_CLICKED, window); return true;
+    // Not the release: that of a double click which closed another window may land here.
+    case WM_LBUTTONDOWN: OnCommand(0, STN_CLICKED, window); return true;
     case WM_DRAWITEM: {
       const auto& request = *reinterpret_cast<const DRAWITEMSTRUCT*>(second);
       if (Widget* widget = WidgetOf(request.hwndItem)) widget->Draw(request);
