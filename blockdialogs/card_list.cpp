@@ -45,4 +45,8 @@ int CardList::ChosenNumber() const { return std::max(list_.Position(), 0); }
 
 const ListedCard& CardList::Chosen() const { return IsEmpty() ? kNoCard : cards_[ChosenNumber()]; }
 
+bool CardList::KnowsChosen() const {
+  return !IsEmpty() && Chosen().info.modelName.View() != UninstalledCardInfo().modelName.View();
+}
+
 }  // namespace kx9::dialogs

@@ -28,6 +28,9 @@ class CardList {
   int ChosenNumber() const;
   const ListedCard& Chosen() const;
 
+  // False without a card, and for one that was locked or did not answer.
+  bool KnowsChosen() const;
+
  private:
   ui::Control& list_;
   std::vector<ListedCard> cards_;

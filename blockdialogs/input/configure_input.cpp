@@ -89,15 +89,17 @@ void TConfigureInput::MesskarteChange() {
   const CardInfoHead& card = cards_.Chosen().info;
   form_["Oversampling"].SetEnabled(std::ranges::count(kOversamplingModels, card.modelName.View()));
   form_["RadioGroup2"].SetEnabled(!card.IsTervano());
-  if (!cards_.IsEmpty()) OfferConverterWidths(card);
+  OfferConverterWidths(card);
   SignalartChange();
 }
 
-// Only a TERVANO card can carry both converters, and leave the choice to the user.
+// Only a TERVANO card can carry both converters, and leave the choice to the user. For a card
+// that could not be read the block keeps its width.
 void TConfigureInput::OfferConverterWidths(const CardInfoHead& card) {
   const uint8_t width = card.analogInputs.width;
+  const bool mayHaveBoth = card.IsTervano() || !cards_.KnowsChosen();
   const bool has12Bit = width != kWidth16Bit;
-  const bool has16Bit = card.IsTervano() ? width != kWidth12Bit : !has12Bit;
+  const bool has16Bit = mayHaveBoth ? width != kWidth12Bit : !has12Bit;
   form_["RadioButton1"].SetEnabled(has12Bit);
   form_["RadioButton2"].SetEnabled(has16Bit);
   if (has12Bit != has16Bit) form_[has12Bit ? "RadioButton1" : "RadioButton2"].SetChecked(true);

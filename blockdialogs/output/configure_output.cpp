@@ -14,12 +14,13 @@ constexpr double kHertzPerKilohertz = 1000.0;
 const NumberFormat kGeneratorNumber = FixedSingle(6, 2);
 
 using Block = Binding<OutputSignalDefinition>;
+const Block kRange = Block::Choice("RadioButton3", "RadioButton4", &OutputSignalDefinition::range);
 const Block kBlockFields[] = {
     Block::Position("Signalart", &OutputSignalDefinition::kind),
     Block::Position("ComboBox3", &OutputSignalDefinition::clockMode),
     Block::Position("ComboBox11", &OutputSignalDefinition::triggerEdge),
     Block::Choice("RadioButton1", "RadioButton2", &OutputSignalDefinition::daWidth),
-    Block::Choice("RadioButton3", "RadioButton4", &OutputSignalDefinition::range),
+    kRange,
 };
 
 const Block kBlockFrequency[] = {
@@ -94,6 +95,7 @@ Element TConfigureOutput::SettingsRow() {
 
 void TConfigureOutput::MesskarteChange() {
   ShowConverters(form_, cards_);
+  if (cards_.Chosen().info.IsTervano()) kRange.load(record_, form_);
   ApplyEnablingRules();
 }
 

@@ -85,7 +85,7 @@ void ShowConverters(Form& form, const CardList& cards) {
   const ListedCard& card = cards.Chosen();
   form["Panel1"].SetVisible(card.info.IsTervano());
   form["RangesGroup"].SetVisible(!card.info.IsTervano());
-  if (!cards.IsEmpty()) ShowWidth(form, card.info.analogOutputs.width);
+  if (cards.KnowsChosen()) ShowWidth(form, card.info.analogOutputs.width);
 
   if (card.info.IsTervano()) {
     const DigitalModule module = DigitalModuleOf(card.digitalExtension);

@@ -294,6 +294,13 @@ TEST_F(InputDialogTest, WithoutAnyCardTheDialogOpensAndTheBlockKeepsItsChannels)
   EXPECT_THAT(Differences(record, expected), IsEmpty());
 }
 
+TEST_F(InputDialog, ABlockKeepsItsConverterWhileItsCardIsLocked) {
+  card.SetFlag(HostFlag::kLocked);
+  record.adWidth = ConverterResolution::k16Bit;
+  ExpectStored([](Window& dialog) { EXPECT_EQ(dialog.Text("Messkarte"), "Uninstalled Device"); },
+               {});
+}
+
 TEST_F(InputDialog, EachChannelKeepsItsOwnTriggers) {
   record.triggerOn = record.selected[3] = record.selected[6] = record.selected[20] = 1;
   for (SignalChannelEntry& channel : record.channels) channel.startTrigger.on = 1;

@@ -155,6 +155,23 @@ TEST_F(OutputDialogTest, EachCardShowsItsConvertersInACleanLayout) {
   EXPECT_THAT(Differences(record, expected), IsEmpty());
 }
 
+TEST_F(OutputDialog, ChangingToATervanoCardShowsTheStoredRange) {
+  machine.Plug(kTervano);
+  Confirm(record, [](Window& dialog) {
+    dialog.Click("RadioButton4");
+    dialog.Choose("Messkarte", 1);
+  });
+  Put(expected, 4, 1);
+  ExpectConfirmed();
+}
+
+TEST_F(OutputDialog, ABlockKeepsItsConverterWhileItsCardIsLocked) {
+  card.SetFlag(HostFlag::kLocked);
+  record.daWidth = ConverterResolution::k16Bit;
+  Confirm(record);
+  ExpectConfirmed();
+}
+
 TEST_F(OutputDialog, ATextThatIsNoNumberKeepsTheDialogOpenWhereItIs) {
   Look(record, [&](Window& dialog) {
     dialog.Choose("Signalart", 3);
