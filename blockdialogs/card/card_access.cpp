@@ -8,6 +8,8 @@
 namespace kx9::dialogs {
 namespace {
 
+constexpr int32_t kLow24BitsFormat = 2;
+
 constexpr char kDriverNotLoaded[] =
     "Fehler: Systemtreiber konnte nicht geladen werden\r\n"
     "Entweder ist keine Karte vorhanden, das Gerät wurde aktiviert\r\n"
@@ -60,7 +62,9 @@ bool CardAccess::OpenCard(int card) {
   if (card >= driver_.DeviceCount()) return false;
   cards_[card].window = driver_.MapRegisters(card);
   if (!IsOpen(card)) return false;
-  HostPort(cards_[card].window).SetDataFormats();
+  const HostPort port(cards_[card].window);
+  port.SetTransmitFormat(kLow24BitsFormat);
+  port.SetReceiveFormat(kLow24BitsFormat);
   return true;
 }
 

@@ -2,15 +2,11 @@
 
 #include <vector>
 
-#include "common/device/host_interface.h"
-
 namespace kx9::dialogs {
 namespace {
 
 constexpr int32_t kReadParameterVector = 66;
 constexpr int32_t kReadFlashVector = 68;
-
-constexpr int32_t kDataFormat = 2;
 
 // The limit of every wait.
 constexpr int kMostStatusReads = 5'000'000;
@@ -25,10 +21,8 @@ void HostPort::WriteHostRegister(uint32_t offset, int32_t value) const {
   hi32::WriteRegister(window_ + offset, value);
 }
 
-void HostPort::SetDataFormats() const {
-  for (const BitField format : {hi32::kTransmitFormat, hi32::kReceiveFormat}) {
-    WriteHostRegister(hi32::kControl, format.With(ReadHostRegister(hi32::kControl), kDataFormat));
-  }
+void HostPort::SetControlField(BitField field, int32_t value) const {
+  WriteHostRegister(hi32::kControl, field.With(ReadHostRegister(hi32::kControl), value));
 }
 
 bool HostPort::IsCardLocked() const {
@@ -54,9 +48,13 @@ bool HostPort::WaitForStatus(int32_t bit) const {
   return false;
 }
 
+void HostPort::SendHostCommand(int32_t vector) const {
+  WriteHostRegister(hi32::kCommandVector, hi32::CommandVectorWord(vector));
+}
+
 bool HostPort::WriteDspBlock(std::span<const DspWord> words) const {
   for (const DspWord word : words) {
-    if (!WaitForStatus(hi32::kTransmitRequest)) return false;
+    if (!WaitTransmitReady()) return false;
     WriteHostRegister(hi32::kData, word);
   }
   return true;
@@ -64,7 +62,7 @@ bool HostPort::WriteDspBlock(std::span<const DspWord> words) const {
 
 bool HostPort::ReadDspBlock(std::span<DspWord> words) const {
   for (DspWord& word : words) {
-    if (!WaitForStatus(hi32::kReceiveRequest)) return false;
+    if (!WaitReceiveReady()) return false;
     word = ReadHostRegister(hi32::kData);
   }
   return true;
@@ -73,7 +71,7 @@ bool HostPort::ReadDspBlock(std::span<DspWord> words) const {
 bool HostPort::ExecuteCardCommand(int32_t vector, std::span<const DspWord> out,
                                   std::span<DspWord> in) const {
   if (!TryLockCard()) return false;
-  WriteHostRegister(hi32::kCommandVector, hi32::CommandVectorWord(vector));
+  SendHostCommand(vector);
   const bool answered = WriteDspBlock(out) && ReadDspBlock(in);
   UnlockCard();
   return answered;
@@ -85,10 +83,14 @@ int32_t HostPort::ReadSwRegister(SwRegister number) const {
   return ExecuteCardCommand(kReadParameterVector, request, answer) ? answer[0] : kCardFailure;
 }
 
+bool HostPort::FlashBlockRead(DspWord address, std::span<DspWord> words) const {
+  const DspWord request[] = {address, std::ssize(words)};
+  return ExecuteCardCommand(kReadFlashVector, request, words);
+}
+
 CardInfoRecord HostPort::FlashInfoRead() const {
-  const DspWord request[] = {kFlashInfoAddress, kFlashInfoLength};
   std::vector<DspWord> words(kFlashInfoLength);
-  if (!ExecuteCardCommand(kReadFlashVector, request, words)) return {UninstalledCardInfo()};
+  if (!FlashBlockRead(kFlashInfoAddress, words)) return {UninstalledCardInfo()};
 
   CardInfoRecord info =
       DecodeFlashRecord(CompactFlashImage(std::span(words).first<kFlashInfoLength>()));

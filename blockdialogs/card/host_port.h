@@ -6,6 +6,7 @@
 
 #include "blockdialogs/card/flash_record.h"
 #include "common/bits.h"
+#include "common/device/host_interface.h"
 
 namespace kx9::dialogs {
 
@@ -25,8 +26,9 @@ class HostPort {
   // A port without a window fails every question.
   explicit HostPort(uint32_t window = 0) : window_(window) {}
 
-  // Makes both directions carry a DSP word in the low 24 bits.
-  void SetDataFormats() const;
+  // How a DSP word lies in the 32 bits of the data register.
+  void SetTransmitFormat(int32_t code) const { SetControlField(hi32::kTransmitFormat, code); }
+  void SetReceiveFormat(int32_t code) const { SetControlField(hi32::kReceiveFormat, code); }
 
   bool IsCardLocked() const;
 
@@ -39,15 +41,21 @@ class HostPort {
  private:
   int32_t ReadHostRegister(uint32_t offset) const;
   void WriteHostRegister(uint32_t offset, int32_t value) const;
+  void SetControlField(BitField field, int32_t value) const;
 
   bool TryLockCard() const;
   void UnlockCard() const;
 
   bool WaitForStatus(int32_t bit) const;
+  bool WaitTransmitReady() const { return WaitForStatus(hi32::kTransmitRequest); }
+  bool WaitReceiveReady() const { return WaitForStatus(hi32::kReceiveRequest); }
+
+  void SendHostCommand(int32_t vector) const;
   bool WriteDspBlock(std::span<const DspWord> words) const;
   bool ReadDspBlock(std::span<DspWord> words) const;
   bool ExecuteCardCommand(int32_t vector, std::span<const DspWord> out,
                           std::span<DspWord> in) const;
+  bool FlashBlockRead(DspWord address, std::span<DspWord> words) const;
 
   uint32_t window_;
 };

@@ -71,12 +71,13 @@ Element FilterPage(Form& form) {
             RadioGroup("RadioGroup3", "Dämpfung", {"dB"})})
            .Span(2)},
   });
-  return ChannelPage(
-      "FilterPage", "Filter",
-      {SideBySide({CheckBox("CheckBox21", "Filter aktiv"),
-                   CheckBox("CheckBox19", "Filter auf diesem Kanal aktivieren")}),
-       SideBySide({design, corners, attenuations}),
-       Row({Spring(), Button("SpeedButton65", "Vorschau...").On([&] { PreviewFilter(form); })})});
+  return ChannelPage("FilterPage", "Filter",
+                     {SideBySide({CheckBox("CheckBox21", "Filter aktiv"),
+                                  CheckBox("CheckBox19", "Filter auf diesem Kanal aktivieren")}),
+                      SideBySide({design, corners, attenuations}),
+                      Row({Spring(), Button("SpeedButton65", "Vorschau...").On([&] {
+                             SpeedButton65Click(form);
+                           })})});
 }
 
 Element FftPage() {
@@ -115,7 +116,7 @@ Element PwmPage(Form& form) {
   });
   return ChannelPage("PwmPage", "PWM",
                      {CheckBox("CheckBox23", "Aktiv"),
-                      SideBySide({ModulationGroup([&] { LabelPwmFields(form); }), fields})});
+                      SideBySide({ModulationGroup([&] { RadioButton5Click(form); }), fields})});
 }
 
 Element CurvePage() {
@@ -175,7 +176,7 @@ void ListDesignMethods(Form& form) {
             : Texts{"Fenstermethode", "Frequenzmethode", "Remez-Methode"});
 }
 
-void LabelPwmFields(Form& form) {
+void RadioButton5Click(Form& form) {
   constexpr struct {
     const char* label;
     const char* forPulseWidth;

@@ -16,6 +16,6 @@ void ShowControlsOfKind(ui::Form& form, InputSignalKind kind);
 void ListDesignMethods(ui::Form& form);
 
 // Names the PWM fields after the modulation that is chosen.
-void LabelPwmFields(ui::Form& form);
+void RadioButton5Click(ui::Form& form);
 
 }  // namespace kx9::dialogs

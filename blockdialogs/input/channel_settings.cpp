@@ -151,7 +151,7 @@ void LoadChannelSettings(const InputSignalDefinition& record, int channel, ui::F
   Pid::Load(kPidFields, record.pids[channel], form);
 
   ShowFirstWhereUnset(form, {"RadioGroup2", "RadioGroup6", "ComboBox12", "ComboBox13"});
-  LabelPwmFields(form);
+  RadioButton5Click(form);
 }
 
 void StoreChannelSettings(const ui::Form& form, InputSignalDefinition& record, int channel) {

@@ -73,7 +73,7 @@ std::vector<double> Design(DesignKind kind, DesignRecord& record) {
 
 }  // namespace
 
-void PreviewFilter(const ui::Form& form) {
+void SpeedButton65Click(const ui::Form& form) {
   const int32_t rate = AskRate();
   const DesignKind kind{form["ComboBox14"].Position()};
   DesignRecord design = ReadDesign(form, rate);

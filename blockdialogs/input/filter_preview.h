@@ -6,6 +6,6 @@
 namespace kx9::dialogs {
 
 // Asks the user for the sampling rate first, which only the host knows.
-void PreviewFilter(const ui::Form& form);
+void SpeedButton65Click(const ui::Form& form);
 
 }  // namespace kx9::dialogs

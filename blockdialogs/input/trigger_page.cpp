@@ -156,7 +156,7 @@ void EnableTrigger(Form& form, const TriggerControls& controls) {
 }  // namespace
 
 Element TriggerPage::Describe() {
-  const Handler change = [this] { ApplyEnablingRules(); };
+  const Handler change = [this] { ComboBox2Change(); };
   const Element general = Row({
       CheckBox("CheckBox13", "Trigger aktivieren").On(change),
       CheckBox("CheckBox14", "Retriggerbar"),
@@ -209,10 +209,10 @@ void TriggerPage::ShowChannelAt(int position) {
     ShowFirstWhereUnset(form_,
                         {controls.type, controls.target, controls.level, controls.levelAtStart});
   }
-  ApplyEnablingRules();
+  ComboBox2Change();
 }
 
-void TriggerPage::ApplyEnablingRules() {
+void TriggerPage::ComboBox2Change() {
   for (const TriggerControls& controls : kTriggers) EnableTrigger(form_, controls);
 }
 

@@ -28,7 +28,8 @@ class TriggerPage {
  private:
   void ComboBox10Change();
   void ShowChannelAt(int position);
-  void ApplyEnablingRules();
+  // Enables what has a meaning; the check boxes call it too.
+  void ComboBox2Change();
 
   ui::Form& form_;
   InputSignalDefinition& record_;

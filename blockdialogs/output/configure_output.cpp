@@ -81,7 +81,7 @@ Element TConfigureOutput::SettingsRow() {
   const Texts waveforms = {"Sinus", "Rechteck", "Dreieck", "Sägezahn", "Impuls", "Rauschen"};
   const Element waveform = Grid({
       {Label("WaveformLabel", "Funktion"),
-       ComboBox("ComboBox2", waveforms).On([this] { ApplyEnablingRules(); })},
+       ComboBox("ComboBox2", waveforms).On([this] { ComboBox2Change(); })},
       {Label("Takt", "Frequenz").Width(20),
        Row({NumberEdit("Edit1"), ComboBox("ComboBox1", {"Hz", "kHz"})}).Spacing(4, 0)},
   });
@@ -114,13 +114,18 @@ void TConfigureOutput::SignalartChange() {
 void TConfigureOutput::ApplyEnablingRules() {
   const bool pwm = record_.kind == OutputSignalKind::kPwm;
   const bool generator = record_.kind == OutputSignalKind::kGenerator;
-  const bool sine = SignalWaveform{form_["ComboBox2"].Position()} == SignalWaveform::kSine;
   channels_.SetAvailableCount(ChannelCount(cards_.Chosen().info, record_.kind));
   form_["Takt"].SetText(pwm ? "PWM Grundfrequenz" : "Frequenz");
   form_.SetEnabled({"Takt", "Edit1", "ComboBox1"}, pwm || generator);
   form_.SetEnabled({"ModulationGroup"}, pwm);
   form_.SetEnabled({"WaveformLabel", "ComboBox2", "Levels"}, generator);
-  form_.SetEnabled({"Edit4"}, sine);
+  ComboBox2Change();
+}
+
+// Only a sine has a phase.
+void TConfigureOutput::ComboBox2Change() {
+  const SignalWaveform waveform{form_["ComboBox2"].Position()};
+  form_["Edit4"].SetEnabled(waveform == SignalWaveform::kSine);
 }
 
 void TConfigureOutput::SelectChannel(int channel) {

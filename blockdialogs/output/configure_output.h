@@ -23,6 +23,7 @@ class TConfigureOutput {
 
   void MesskarteChange();
   void SignalartChange();
+  void ComboBox2Change();
   void SelectChannel(int channel);
   void Button2Click();
 
