@@ -50,9 +50,11 @@ void NoteTrigger(TriggerTable& table, const SignalTriggerEntry& trigger, OnlineI
 }
 
 void PresetLine(int card, const SignalTriggerEntry& trigger) {
-  if (!trigger.on || !trigger.setsOutput || !IsLineOfWord(trigger.line)) return;
+  const CardInfoHead& info = CardState(card).info;
+  const bool cardHasLine = IsLineOfWord(trigger.line) && trigger.line < info.ttlLines.count;
+  if (!trigger.on || !trigger.setsOutput || !cardHasLine) return;
   CardDll().TTL_SetDirection(card, trigger.line, LineDirection::kOutput);
-  const auto [port, bit] = PlaceOfLine(trigger.line, CardState(card).info.IsTervano());
+  const auto [port, bit] = PlaceOfLine(trigger.line, info.IsTervano());
   const int32_t word = CardDll().TTL_GetChannel(card, port);
   CardDll().TTL_PutChannel(card, port, WithBit(word, bit, trigger.levelAtStart != 0));
 }

@@ -84,6 +84,10 @@ TEST_F(TriggerTest, ALineGetsItsLevelAtStartAndTheOthersKeepTheirs) {
                    "TTL_SetDirection(0, 2, 1)", "TTL_PutChannel(0, 0, 0x10)",
                    "TTL_SetDirection(0, 17, 1)", "TTL_PutChannel(0, 0, 0x20010)"}));
 
+  // Lines that the card does not have are left alone.
+  channel.startTrigger.line = 24;
+  EXPECT_EQ(SetupCalls(record, {"TTL_SetDir"}), Calls{"TTL_SetDirection(0, 17, 1)"});
+
   MakeTervano();
   channel.startTrigger.line = 32;
   EXPECT_EQ(SetupCalls(record, {"TTL_Put"}), Calls{"TTL_PutChannel(0, 1, 0x102)"});

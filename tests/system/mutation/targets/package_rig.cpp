@@ -27,7 +27,6 @@ PackageRig::PackageRig() {
   tervano.ttlLines.count = kTervano.ttlLines;
   tervano.SetExtension(kDualConverterExtension);
 
-  library.logsCalls = false;
   fltcalc.KeepLoaded();
 }
 
@@ -39,6 +38,7 @@ std::string PackageRig::EmptyImage(BlockType type) {
 }
 
 bool PackageRig::Run(HostBlock& block) {
+  library.calls.clear();
   SupplyValues();
   bool ran = host.Prepare();
   host.Start();
