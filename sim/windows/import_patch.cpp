@@ -10,6 +10,7 @@
 
 #include "common/text.h"
 #include "common/win32/library.h"
+#include "sim/windows/image.h"
 
 namespace kx9::sim {
 
@@ -49,11 +50,6 @@ bool BelongsToWindows(HMODULE module) {
   return _wcsnicmp(path, windows, length) == 0;
 }
 
-template <typename Record>
-Record* At(HMODULE module, DWORD offset) {
-  return reinterpret_cast<Record*>(reinterpret_cast<char*>(module) + offset);
-}
-
 void Overwrite(void** slot, void* value) {
   DWORD protection = 0;
   VirtualProtect(slot, sizeof *slot, PAGE_EXECUTE_READWRITE, &protection);
@@ -62,17 +58,13 @@ void Overwrite(void** slot, void* value) {
 }
 
 void SetImport(HMODULE module, std::string_view name, void* target) {
-  const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
-  const DWORD table =
-      headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-  if (table == 0) return;
-
-  for (auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, table); library->Name != 0; ++library) {
-    auto* slot = At<void*>(module, library->FirstThunk);
-    for (auto* entry = At<DWORD>(module, library->OriginalFirstThunk); *entry != 0;
+  auto* library = ImageDirectory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
+  for (; library != nullptr && library->Name != 0; ++library) {
+    auto* slot = InImage<void*>(module, library->FirstThunk);
+    for (auto* entry = InImage<DWORD>(module, library->OriginalFirstThunk); *entry != 0;
          ++entry, ++slot) {
       if (IMAGE_SNAP_BY_ORDINAL32(*entry)) continue;
-      if (name == At<char>(module, *entry + offsetof(IMAGE_IMPORT_BY_NAME, Name))) {
+      if (name == InImage<char>(module, *entry + offsetof(IMAGE_IMPORT_BY_NAME, Name))) {
         Overwrite(slot, target);
       }
     }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "sim/machine.h"
+#include "sim/windows/image.h"
 #include "sim/windows/loaded_dll.h"
 #include "sim/windows/paths.h"
 #include "sim/windows/system.h"
@@ -29,9 +30,7 @@ class Image {
   }
   ~Image() { FreeLibrary(module_); }
 
-  const IMAGE_NT_HEADERS32& Headers() const {
-    return *At<IMAGE_NT_HEADERS32>(At<IMAGE_DOS_HEADER>(0)->e_lfanew);
-  }
+  const IMAGE_NT_HEADERS32& Headers() const { return sim::ImageHeaders(module_); }
 
   Exports NamedExports() const {
     const auto* table = Directory<IMAGE_EXPORT_DIRECTORY>(IMAGE_DIRECTORY_ENTRY_EXPORT);
@@ -55,12 +54,12 @@ class Image {
  private:
   template <typename Record>
   const Record* At(DWORD offset) const {
-    return reinterpret_cast<const Record*>(reinterpret_cast<const char*>(module_) + offset);
+    return sim::InImage<Record>(module_, offset);
   }
 
   template <typename Record>
   const Record* Directory(int entry) const {
-    return At<Record>(Headers().OptionalHeader.DataDirectory[entry].VirtualAddress);
+    return sim::ImageDirectory<Record>(module_, entry);
   }
 
   HMODULE module_;
