@@ -27,7 +27,7 @@ function(kx9_dll target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE;EXPORTS" "LINKS")
   kx9_folder_sources(sources)
   add_library(${target} SHARED ${sources} ${arg_EXPORTS})
-  target_link_libraries(${target} PRIVATE ${arg_LINKS})
+  target_link_libraries(${target} PRIVATE kx9_runtime ${arg_LINKS})
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${arg_FILE} SUFFIX .DLL)
 endfunction()
 

@@ -8,7 +8,7 @@ namespace {
 
 // The blocks that a host leaves behind are deleted with the library's variables and still call the
 // entry points, so these have to outlive every other variable.
-[[gnu::init_priority(101)]] CardFunctions cardFunctions;
+[[gnu::init_priority(102)]] CardFunctions cardFunctions;
 
 constexpr char kCardDllFile[] = "AddInfo\\KX9DLL.DLL";
 

@@ -1,8 +1,10 @@
 // A DLL that calls Windows from its entry point, before anybody could have asked for its handle.
 #include <windows.h>
 
+#include <stdexcept>
 #include <vector>
 
+#include "common/guard.h"
 #include "common/win32/modules.h"
 #include "common/win32/trace.h"
 
@@ -11,6 +13,10 @@ extern "C" void Allocate() {
   kept = std::vector<char>(100);
   VirtualFree(VirtualAlloc(nullptr, 1, MEM_COMMIT, PAGE_READWRITE), 0, MEM_RELEASE);
   kx9::TraceLine("allocated");
+}
+
+extern "C" bool ThrowAndCatch() {
+  return kx9::Guarded(true, []() -> bool { throw std::runtime_error("probe"); });
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
