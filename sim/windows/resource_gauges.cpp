@@ -64,6 +64,8 @@ Heaps WalkHeaps() {
     size_t startCount = 0;
     const char* end = nullptr;
     for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+      // An empty one lies just past the heap, in whatever follows it.
+      if (entry.wFlags & PROCESS_HEAP_UNCOMMITTED_RANGE) continue;
       if (ofWindows && (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) heaps.windowsBytes += entry.cbData;
       if (startCount > 0 && entry.lpData >= starts[startCount - 1] && entry.lpData < end) continue;
       const MEMORY_BASIC_INFORMATION region = RegionAt(entry.lpData);
