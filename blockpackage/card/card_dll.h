@@ -6,6 +6,7 @@
 
 #include "blockpackage/card/card_dll_records.h"
 #include "common/block_records/signal_definition.h"
+#include "common/filter_design/online_filter.h"
 #include "common/win32/library.h"
 
 namespace kx9::blocks {
@@ -121,7 +122,7 @@ class CardFunctions {
       Find("KX9_SetTriggerEntry");
   EntryPoint<void(int card, StartStopArguments)> SetStartStoptrigger =
       Find("KX9_SetStartStoptrigger");
-  EntryPoint<void(int card, FilterListType, const int32_t* words, int order, OnlineId*)>
+  EntryPoint<void(int card, OnlineFilterKind, const int32_t* words, int order, OnlineId*)>
       SetFilterList = Find("KX9_SetFilterList");
   EntryPoint<void(int card, PidArguments)> SetPIDEntry = Find("KX9_SetPIDEntry");
   EntryPoint<void(int card, int output, int one, OnlineId*)> SetOnlineDA = Find("KX9_SetOnlineDA");

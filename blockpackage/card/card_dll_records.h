@@ -47,8 +47,6 @@ static_assert(sizeof(OutputStatus) == 84);
 
 enum class LineDirection : int32_t { kInput = 0, kOutput = 1 };
 
-enum class FilterListType : int32_t { kFir = 0, kIir = 1, kIirHalved = 2 };
-
 // The remaining records are runs of plain arguments: a record that is passed by value lies on the
 // stack just as its fields would.
 

@@ -5,9 +5,6 @@
 
 namespace kx9::blocks {
 
-// The software register in which a TERVANO card has its input mode and its output range.
-inline constexpr int kTervanoRangeRegister = 4;
-
 // KX9DLL has to be told, for it works out the rates of these models differently.
 bool IsClassicCardModel(const CardInfoHead& info);
 

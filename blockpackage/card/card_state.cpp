@@ -3,30 +3,34 @@
 #include "blockpackage/card/card_dll.h"
 #include "blockpackage/card/card_models.h"
 #include "common/bits.h"
+#include "common/device/extension_modules.h"
+#include "common/device/parameter_numbers.h"
 #include "common/win32/modules.h"
 
 namespace kx9::blocks {
 namespace {
 
-// A TERVANO card reports its plug-in modules in two software registers.
-constexpr int kInputModuleRegister = 9;
-constexpr int kOutputModuleRegister = 10;
-constexpr BitField kModuleKind{.shift = 0, .width = 3};
-constexpr BitField kWideModuleKind{.shift = 0, .width = 4};
 constexpr BitField kModuleCounters{.shift = 12, .width = 2};
 
 std::array<CardRunState, kBlockCardCount> cardStates;
 
 // The flash describes the bare card. The counts are bytes, and wrap around as such.
 void AddTervanoModules(int card, CardInfoHead& info) {
-  const int32_t inputModule = CardDll().Read_SW_Register(card, kInputModuleRegister);
-  if (kModuleKind.Of(inputModule) == 2) info.analogInputs.count += 32;
-  if (kWideModuleKind.Of(inputModule) == 8) info.analogInputs.count -= 128;
+  switch (AnalogModuleOf(CardDll().Read_SW_Register(card, parameter::kAnalogExtension))) {
+    case AnalogModule::kChannels32: info.analogInputs.count += kSmallModuleInputs; break;
+    case AnalogModule::kChannels128: info.analogInputs.count += kLargeModuleInputs; break;
+    default: break;
+  }
 
-  const int32_t outputModule = CardDll().Read_SW_Register(card, kOutputModuleRegister);
-  const int32_t kind = kModuleKind.Of(outputModule);
-  if (kind == 1 || kind == 2) info.analogOutputs.count += 8;
-  if (kind == 4) info.highSpeedCounters.count += kModuleCounters.Of(outputModule);
+  const int32_t extension = CardDll().Read_SW_Register(card, parameter::kDigitalExtension);
+  switch (DigitalModuleOf(extension)) {
+    case DigitalModule::kDac16Bit:
+    case DigitalModule::kCurrent: info.analogOutputs.count += kModuleOutputs; break;
+    case DigitalModule::kCounters:
+      info.highSpeedCounters.count += kModuleCounters.Of(extension);
+      break;
+    default: break;
+  }
 }
 
 }  // namespace

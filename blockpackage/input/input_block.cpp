@@ -1,15 +1,13 @@
 #include "blockpackage/input/input_block.h"
 
-#include "blockpackage/card/card_models.h"
 #include "blockpackage/host/host.h"
 #include "blockpackage/input/analog_setup.h"
 #include "common/bits.h"
 #include "common/block_records/dialog_exports.h"
+#include "common/device/parameter_numbers.h"
 
 namespace kx9::blocks {
 namespace {
-
-constexpr int kDifferentialBit = 2;
 
 CounterArguments CounterSettings(const InputSignalDefinition& record, int counter) {
   CounterArguments settings{
@@ -66,11 +64,11 @@ void CUser1::SetupConverters() {
   CardDll().ConfigureADC(card, record_.adWidth);
   state.discardsFirstScan = isTervano && record_.adWidth == ConverterResolution::k16Bit;
   if (isTervano) {
-    const int32_t ranges = CardDll().Read_SW_Register(card, kTervanoRangeRegister);
+    const int32_t ranges = CardDll().Read_SW_Register(card, parameter::kTervanoRanges);
     if (IsAnalog(record_.kind)) {
       const bool isDifferential = record_.kind == InputSignalKind::kAnalogDifferential;
-      CardDll().Write_SW_Register(card, kTervanoRangeRegister,
-                                  WithBit(ranges, kDifferentialBit, isDifferential));
+      CardDll().Write_SW_Register(card, parameter::kTervanoRanges,
+                                  WithBit(ranges, kTervanoMultiplexerBit, isDifferential));
     }
   }
   CardDll().ConfigureDAC(card, state.info.analogInputs.width == kWidth16Bit);

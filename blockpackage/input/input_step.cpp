@@ -1,10 +1,10 @@
 // One simulation step of the input block.
 #include <algorithm>
 
-#include "blockpackage/card/digital_lines.h"
 #include "blockpackage/host/host.h"
 #include "blockpackage/input/input_block.h"
 #include "common/bits.h"
+#include "common/device/digital_lines.h"
 
 namespace kx9::blocks {
 namespace {

@@ -11,6 +11,7 @@
 #include "blockpackage/input/design_error_text.h"
 #include "blockpackage/input/online_failure.h"
 #include "common/filter_design/design_library.h"
+#include "common/filter_design/online_filter.h"
 #include "common/win32/modules.h"
 
 namespace kx9::blocks {
@@ -57,11 +58,7 @@ DesignRecord FilterRequest(const SignalFilterEntry& filter, double rate) {
 }
 
 OnlineId AddFilterEntry(int card, DesignKind kind, std::span<double> coefficients, int order) {
-  FilterListType type = FilterListType::kFir;
-  if (kind == DesignKind::kIir) {
-    type =
-        HalveDenominatorsIfNeeded(coefficients) ? FilterListType::kIirHalved : FilterListType::kIir;
-  }
+  const OnlineFilterKind type = FitToDsp(kind, coefficients);
   OnlineId id = kNoOnlineId;
   CardDll().SetFilterList(card, type, ToDspWords(coefficients).data(), order, &id);
   return id;

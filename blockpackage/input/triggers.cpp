@@ -2,8 +2,8 @@
 
 #include "blockpackage/card/card_dll.h"
 #include "blockpackage/card/card_state.h"
-#include "blockpackage/card/digital_lines.h"
 #include "common/bits.h"
+#include "common/device/digital_lines.h"
 
 namespace kx9::blocks {
 namespace {

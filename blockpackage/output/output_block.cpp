@@ -11,7 +11,7 @@
 namespace kx9::blocks {
 namespace {
 
-// On all but the TERVANO cards the PWM signal leaves through this digital line.
+// On all but the Tervano cards the PWM signal leaves through this digital line.
 constexpr int kPwmLine = 23;
 constexpr double kPwmClockHertz = 500000.0;
 

@@ -3,45 +3,37 @@
 #include <optional>
 
 #include "blockpackage/card/card_dll.h"
-#include "blockpackage/card/card_models.h"
 #include "blockpackage/card/card_state.h"
 #include "common/bits.h"
+#include "common/converter_codes.h"
+#include "common/device/parameter_numbers.h"
 
 namespace kx9::blocks {
 namespace {
 
-constexpr int kConverterRegister = 2;
-constexpr int kOutputIs16Bit = 23;
-
-constexpr int32_t kBipolarOutputBits = 0b11;
-
-// Kernels from this version on want an option bit set for output.
-constexpr int kVersionRegister = 11;
-constexpr uint32_t kFirstVersionWithOptions = 0x020910;
-constexpr int kOptionsRegister = 55;
-constexpr int kOutputOption = 1;
+constexpr int kOutputIs16Bit = 23;  // Of the mode parameter.
 
 void WriteRegisterBit(int card, int number, int bit, bool set) {
   const int32_t value = CardDll().Read_SW_Register(card, number);
   CardDll().Write_SW_Register(card, number, WithBit(value, bit, set));
 }
 
-// The register holds the major number in its lowest byte.
-uint32_t KernelVersion(int card) {
-  return __builtin_bswap32(CardDll().Read_SW_Register(card, kVersionRegister)) >> 8;
+bool SwitchesRanges(int card) {
+  const DspWord revision = CardDll().Read_SW_Register(card, parameter::kFirmwareRevision);
+  return FirmwareRevisionOf(revision) >= kRangesFirmware;
 }
 
 std::optional<int32_t> ZeroVoltCode(bool isBipolar, uint8_t width) {
   if (!isBipolar) return 0;
-  if (width == kWidth12Bit) return 0x800;
-  if (width == kWidth16Bit) return 0x8000;
+  if (width == kWidth12Bit) return (kHighestCode12 + 1) / 2;
+  if (width == kWidth16Bit) return (kHighestCode16 + 1) / 2;
   return std::nullopt;
 }
 
 void SwitchTervanoRange(int card, bool isBipolar) {
-  const int32_t before = CardDll().Read_SW_Register(card, kTervanoRangeRegister);
-  const int32_t after = isBipolar ? before | kBipolarOutputBits : before & ~kBipolarOutputBits;
-  CardDll().Write_SW_Register(card, kTervanoRangeRegister, after);
+  const int32_t before = CardDll().Read_SW_Register(card, parameter::kTervanoRanges);
+  const int32_t after = isBipolar ? before | kTervanoBipolarBits : before & ~kTervanoBipolarBits;
+  CardDll().Write_SW_Register(card, parameter::kTervanoRanges, after);
 
   // In the new range the codes that the outputs hold would mean other voltages.
   const auto& outputs = CardState(card).info.analogOutputs;
@@ -56,16 +48,15 @@ void SwitchTervanoRange(int card, bool isBipolar) {
 
 void SetupOutputConverters(OutputSignalDefinition& record) {
   const int card = record.card;
-  WriteRegisterBit(card, kConverterRegister, kOutputIs16Bit,
+  WriteRegisterBit(card, parameter::kMode, kOutputIs16Bit,
                    record.daWidth == ConverterResolution::k16Bit);
   if (CardState(card).info.IsTervano()) {
     return SwitchTervanoRange(card, record.range != SignalOutputRange::kUnipolar);
   }
 
   record.range = SignalOutputRange::kFixedOnCard;
-  if (KernelVersion(card) >= kFirstVersionWithOptions) {
-    WriteRegisterBit(card, kOptionsRegister, kOutputOption, true);
-  }
+  if (SwitchesRanges(card))
+    WriteRegisterBit(card, parameter::kFennOptions, kBipolarOutputBit, true);
 }
 
 }  // namespace kx9::blocks

@@ -8,14 +8,13 @@
 namespace kx9::hi32 {
 
 // Offsets in the register window.
-inline constexpr uint32_t kControl = 0x10;  // HCTR
-inline constexpr uint32_t kStatus = 0x14;   // HSTR
-inline constexpr uint32_t kCommandVector =
-    0x18;  // What every register reads once the card has left the bus.
-inline constexpr int32_t kNoCard = -1;
+inline constexpr uint32_t kControl = 0x10;        // HCTR
+inline constexpr uint32_t kStatus = 0x14;         // HSTR
+inline constexpr uint32_t kCommandVector = 0x18;  // HCVR
+inline constexpr uint32_t kData = 0x1C;           // HTXR when written, HRXS when read.
 
-// HCVR
-inline constexpr uint32_t kData = 0x1C;  // HTXR when written, HRXS when read.
+// What every register reads once the card has left the bus.
+inline constexpr int32_t kNoCard = -1;
 
 // HCTR. The three flags live on the card: every process sees them, and they outlast it.
 inline constexpr BitField kTransmitFormat{.shift = 8, .width = 2};  // HTF

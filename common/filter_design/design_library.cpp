@@ -16,7 +16,7 @@ void DesignLibrary::EstimateOrder(DesignKind kind, DesignRecord& record) const {
 
 FilterDesign DesignLibrary::DesignFilter(DesignKind kind, DesignRecord record) const {
   // The library would read any other kind's record in another layout.
-  if (kind != DesignKind::kFir && kind != DesignKind::kIir) return {DesignResult::kTypeUnavailable};
+  if (!IsFilter(kind)) return {DesignResult::kTypeUnavailable};
   if (record.order < 1) return {DesignResult::kUndefinedOrder};
   if (record.order > kHighestDesignOrder) return {DesignResult::kOrderTooHigh};
 
@@ -50,16 +50,6 @@ PidDesign DesignLibrary::DesignPid(const PidRequest& request) const {
 DesignResult DesignLibrary::StartDesign(DesignKind kind, void* record, double* coefficients) const {
   if (!HasStartDesign()) return DesignResult::kTypeUnavailable;
   return startDesign_(kind, record, coefficients);
-}
-
-bool HalveDenominatorsIfNeeded(std::span<double> sections) {
-  if (std::ranges::none_of(sections, [](double value) { return std::abs(value) > 1.0; })) {
-    return false;
-  }
-  for (size_t i = 0; i < sections.size(); ++i) {
-    if (i % kSectionSize >= kSectionDenominator) sections[i] *= 0.5;
-  }
-  return true;
 }
 
 }  // namespace kx9

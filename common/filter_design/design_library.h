@@ -1,7 +1,6 @@
 // The binding of FLTCALC. The library is loaded for one design and freed after it.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -77,9 +76,5 @@ class DesignLibrary {
   EstimateOrderFunction* estimateOrder_;
   StartDesignFunction* startDesign_;
 };
-
-// The DSP holds only fractions. When any coefficient of an IIR cascade lies beyond -1 or +1, this
-// halves every denominator and answers true; the DSP has a filter function that makes up for it.
-bool HalveDenominatorsIfNeeded(std::span<double> sections);
 
 }  // namespace kx9

@@ -8,6 +8,10 @@ namespace kx9 {
 
 enum class DesignKind : int32_t { kFir = 0, kIir = 1, kPid = 2 };
 
+constexpr bool IsFilter(DesignKind kind) {
+  return kind == DesignKind::kFir || kind == DesignKind::kIir;
+}
+
 enum class FrequencyUnit : int32_t { kHertz = 0, kNormalised = 1 };
 
 enum class AttenuationUnit : int32_t { kDecibel = 0, kRipple = 1 };

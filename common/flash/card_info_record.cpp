@@ -24,7 +24,7 @@ constexpr ExtensionName kExtensionNames[] = {
     {10, "TTL Bitweise"},
     {11, "Coprozessor 56307"},
     {12, "Coprozessor 56311"},
-    {13, "1-Kanal Inkrementalzähler"},
+    {kSingleEncoderExtension, "1-Kanal Inkrementalzähler"},
     {14, "Regenerator (Automotiv)"},
     {15, "MH-Zählererweiterung"},
     {16, "SSI Schnittstelle"},
@@ -43,6 +43,13 @@ bool CardInfoHead::HasExtension(int bit) const {
 
 void CardInfoHead::SetExtension(int bit) {
   if (IsExtensionBit(bit)) extensionBits[bit / 8] |= Bit(bit % 8);
+}
+
+std::string_view CardInfoHead::PartCode() const {
+  constexpr size_t kStart = 5;
+  constexpr size_t kLength = 10;
+  const std::string_view number = productionNumber.View();
+  return number.substr(std::min(kStart, number.size()), kLength);
 }
 
 CardInfoHead UninstalledCardInfo() {

@@ -11,6 +11,7 @@ namespace kx9 {
 
 // The numbers of the hardware extension bits that change what the software does.
 inline constexpr int kDualConverterExtension = 8;
+inline constexpr int kSingleEncoderExtension = 13;
 inline constexpr int kCounters32BitExtension = 18;
 inline constexpr int kExtensionBitCount = 80;
 
@@ -80,6 +81,9 @@ struct [[gnu::packed]] CardInfoHead {
 
   bool HasExtension(int bit) const;
   void SetExtension(int bit);
+
+  // "Z06-1034-1" in the production number "2001-Z06-1034-1-02".
+  std::string_view PartCode() const;
 
   bool IsTervano() const { return modelName == kTervanoPciModel || modelName == "TERVANO/USB"; }
   // These have no converters, no channel lists and no measurement to configure.

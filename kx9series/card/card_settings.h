@@ -3,15 +3,11 @@
 
 #include <cstdint>
 
-namespace kx9::driver {
+#include "common/bits.h"
+#include "common/device/parameter_numbers.h"
+#include "kx9series/card/models.h"
 
-// The register layout of a card: ports, converters and clocks differ between the kinds.
-enum class InterfaceKind : uint8_t {
-  kUnclassified = 0,
-  kTervano = 1,  // 16-bit TTL ports, up to two converters, extension modules.
-  kFenn = 2,     // One 24-bit TTL port.
-  kModel58 = 3,
-};
+namespace kx9::driver {
 
 enum class RunState : uint8_t {
   kIdle = 0,
@@ -23,6 +19,17 @@ enum class RunState : uint8_t {
 inline constexpr int32_t kNewerBoardType = 0xC2;
 inline constexpr int32_t kSlowCounterClock = 500'000;
 inline constexpr int32_t kFastCounterClock = 10'000'000;
+
+// From this firmware revision on, counters and PWM run on the fast clock.
+inline constexpr int32_t kFastCounterFirmware = 0x11002;
+
+// Cards can be chained from this revision on, and with one special revision before it.
+inline constexpr int32_t kSmsFirmware = 0x20830;
+inline constexpr int32_t kEarlySmsFirmware = 0x615;
+
+// The models of this family can be clocked by their counters' periods.
+inline constexpr BitField kModelFamily{.shift = 0, .width = 4};
+inline constexpr int32_t kCounterFamily = 12;
 
 // The words of one scan by block. The DSP delivers the blocks in this order; their groups were
 // added in the order a1, b1, a2, b2.
@@ -57,12 +64,15 @@ struct TCardSettings {
   bool dualConverter = false;
   ScanLayout scanLayout;
 
+  ModelTraits Traits() const { return TraitsOfModel(model); }
   bool IsTervanoInterface() const { return interfaceKind == InterfaceKind::kTervano; }
-  bool IsTervanoModel() const { return model == 42 || model == 74; }
+  bool IsTervanoModel() const { return Traits().interfaceKind == InterfaceKind::kTervano; }
   bool IsNewerBoard() const { return boardType == kNewerBoardType; }
-  bool KnowsSmsModes() const { return firmwareRevision >= 0x20830 || firmwareRevision == 0x615; }
-  bool HasChannelRanges() const { return firmwareRevision >= 0x20910; }
-  bool HasPeriodClock() const { return (model & 0xF) == 12; }  // The counter cards.
+  bool KnowsSmsModes() const {
+    return firmwareRevision >= kSmsFirmware || firmwareRevision == kEarlySmsFirmware;
+  }
+  bool HasChannelRanges() const { return firmwareRevision >= kRangesFirmware; }
+  bool HasPeriodClock() const { return kModelFamily.Of(model) == kCounterFamily; }
   int32_t ValuesPerScan() const { return oneWordGroups + twoWordGroups; }
 };
 

@@ -10,20 +10,20 @@
 namespace kx9::driver {
 namespace {
 
-bool IsBetween(int32_t value, int32_t first, int32_t last) {
-  return value >= first && value <= last;
-}
+// The vectors that no restricted card has, and those that only one with large buffers has.
+constexpr int32_t kNeverOnRestricted[] = {114, command::kAcquisitionVector, command::kOutputVector};
+constexpr int32_t kOnlyWithLargeBuffers[] = {
+    88, 89, 90, 91, 92, 93, 94, 104, 105, 107, 108, 109, 110, command::kRealtimeVector};
+
+// The system commands below this word need large buffers too.
+constexpr int32_t kFirstUnrestrictedSystemWord = 10;
 
 bool IsWithheld(const TCardSettings& settings, DspCommand command) {
   if (!settings.restricted) return false;
-  const int32_t vector = command.vector;
-  if (vector == 114 || vector == command::kAcquisitionVector || vector == command::kOutputVector) {
-    return true;
-  }
+  if (std::ranges::count(kNeverOnRestricted, command.vector) > 0) return true;
   if (settings.largeBuffers) return false;
-  if (vector == command::kSystemVector) return command.word < 10;
-  return IsBetween(vector, 88, 94) || IsBetween(vector, 104, 105) || IsBetween(vector, 107, 110) ||
-         vector == command::kRealtimeVector;
+  if (command.vector == command::kSystemVector) return command.word < kFirstUnrestrictedSystemWord;
+  return std::ranges::count(kOnlyWithLargeBuffers, command.vector) > 0;
 }
 
 bool IsDataChannel(DspCommand command) {

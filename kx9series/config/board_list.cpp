@@ -1,5 +1,6 @@
 #include "kx9series/config/board_list.h"
 
+#include "common/device/digital_lines.h"
 #include "common/text.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/ttl.h"
@@ -16,8 +17,6 @@ namespace {
 // With "_" and the card's number, a board name then fits DIAdem's 16 characters.
 constexpr size_t kLongestModelName = 14;
 
-constexpr int32_t kLinesPerExtensionPort = 16;
-
 // Every line ends as an input whose output latch is low.
 void ResetTtlExtensions(int card, const TtlExtensions& extensions) {
   const auto switchAllLines = [&](TtlDirection direction) {
@@ -27,7 +26,7 @@ void ResetTtlExtensions(int card, const TtlExtensions& extensions) {
   };
   if (extensions.count > 0) TtlExtensionConfigure(card, extensions.count);
   switchAllLines(TtlDirection::kOutput);
-  const int32_t lastPort = (extensions.Lines() - 1) / kLinesPerExtensionPort;
+  const int32_t lastPort = (extensions.Lines() - 1) / kTervanoPortLines;
   for (int32_t port = 0; port <= lastPort; ++port) TtlPutPort(card, port, 0);
   switchAllLines(TtlDirection::kInput);
 }

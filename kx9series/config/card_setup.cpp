@@ -12,7 +12,6 @@
 #include "kx9series/card/startup/boot.h"
 #include "kx9series/card/startup/card_open.h"
 #include "kx9series/card/startup/flash_info.h"
-#include "kx9series/card/startup/identification.h"
 #include "kx9series/card/startup/program_load.h"
 #include "kx9series/config/registry_settings.h"
 #include "kx9series/host/devices.h"
@@ -46,10 +45,10 @@ void StartKernel(int card) {
   Sleep(kKernelWaitMs);
 }
 
-// A production number such as "2001-Z06-1034-1-02" names the circuit board, here Z06.
-void ClassifyByProductionNumber(TCardSettings& settings, std::string_view number) {
-  if (number.size() < 8 || number[5] != 'Z') return;
-  const char board = number[7];
+// A part code such as "Z06-1034-1" begins with the circuit board, here Z06.
+void ClassifyByPartCode(TCardSettings& settings, std::string_view code) {
+  if (code.size() < 3 || code.front() != 'Z') return;
+  const char board = code[2];
   if (board >= '6' && board <= '8') {
     settings.interfaceKind = InterfaceKind::kFenn;
   } else if (board == '9') {
@@ -63,7 +62,7 @@ void Classify(int card) {
   settings.interfaceKind = InterfaceKind::kUnclassified;
   settings.largeBuffers = false;
   const CardInfoRecord info = FlashInfoRead(card);
-  ClassifyByProductionNumber(settings, info.productionNumber.View());
+  ClassifyByPartCode(settings, info.PartCode());
 
   // A model name that we know overrules the production number.
   if (std::ranges::count(kFennModels, info.modelName.View()) > 0) {
@@ -80,7 +79,7 @@ void Classify(int card) {
 
 int32_t CounterClockOf(const TCardSettings& settings) {
   const bool fast = settings.IsTervanoInterface()
-                        ? settings.model != kSlowClockModel
+                        ? !settings.Traits().slowClock
                         : settings.firmwareRevision >= kFastCounterFirmware;
   return fast ? kFastCounterClock : kSlowCounterClock;
 }

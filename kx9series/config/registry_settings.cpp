@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/bits.h"
+#include "common/device/extension_modules.h"
 #include "common/text.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/settings/setup_values.h"
@@ -14,12 +14,11 @@ namespace {
 // DIAdem.
 constexpr int32_t kMostTtlExtensions = 32;
 
-constexpr BitField kAnalogModule{.shift = 0, .width = 4};
-constexpr int32_t kModuleWith128Inputs = 8;
-
 int32_t ExtendedInputChannelCount(const RegistryKey& key, int card) {
   int32_t count = kUsualChannelCount;
-  if (kAnalogModule.Of(CardSetup(card).amplifierCodes) == kModuleWith128Inputs) count += 128;
+  if (AnalogModuleOf(CardSetup(card).amplifierCodes) == AnalogModule::kChannels128) {
+    count += kLargeModuleInputs;
+  }
   const TtlExtensions extensions = ReadTtlExtensions(key, card);
   return extensions.installed ? std::max(count, extensions.Lines()) : count;
 }

@@ -9,10 +9,12 @@ namespace kx9::driver {
 
 // No card can tell whether it has TTL extensions.
 struct TtlExtensions {
+  static constexpr int32_t kLinesOfEach = 128;
+
   bool installed;
   int32_t count;  // May be given although none is installed.
 
-  int32_t Lines() const { return count * 128; }
+  int32_t Lines() const { return count * kLinesOfEach; }
 };
 
 TtlExtensions ReadTtlExtensions(const RegistryKey& key, int card);

@@ -7,25 +7,25 @@
 namespace kx9::driver {
 namespace {
 
-constexpr ValueForm kInteger{
+constexpr TextForm kInteger{
     .write = [](const SettingValue& value) { return Concat(AsInteger(value)); },
     .read = [](std::string_view text) -> SettingValue { return ReadLeadingInteger(text); },
 };
 
 // Only the first character counts.
-constexpr ValueForm kSwitch{
+constexpr TextForm kSwitch{
     .write = kInteger.write,
     .read = [](std::string_view text) -> SettingValue { return text.starts_with('1') ? 1 : 0; },
 };
 
-constexpr ValueForm kText{
+constexpr TextForm kText{
     .write = [](const SettingValue& value) { return std::string(AsText(value)); },
     .read = [](std::string_view text) -> SettingValue { return text; },
     .isText = true,
 };
 
 template <int kPrecision, int kDecimals>
-constexpr ValueForm kFixed{
+constexpr TextForm kFixed{
     .write =
         [](const SettingValue& value) {
           return FormatFixed(AsNumber(value), kPrecision, kDecimals);
@@ -34,18 +34,18 @@ constexpr ValueForm kFixed{
 };
 
 template <auto kToCode, auto kToVolts>
-constexpr ValueForm kCode{
+constexpr TextForm kCode{
     .write = [](const SettingValue& value) { return Concat(kToCode(AsNumber(value))); },
     .read = [](std::string_view text) -> SettingValue {
       return kToVolts(ReadLeadingInteger(text));
     },
 };
-constexpr ValueForm kCode12 = kCode<VoltsToCode12, CodeToVolts12>;
-constexpr ValueForm kCode16 = kCode<VoltsToCode16, CodeToVolts16>;
+constexpr TextForm kCode12 = kCode<VoltsToCode12, CodeToVolts12>;
+constexpr TextForm kCode16 = kCode<VoltsToCode16, CodeToVolts16>;
 
 // Stored texts hold a phase and a gain as codes too, but neither ends at 10.
 template <int kBits>
-constexpr ValueForm kUnlimitedCode{
+constexpr TextForm kUnlimitedCode{
     .write =
         [](const SettingValue& value) {
           return Concat(ValueToUnlimitedCode(AsNumber(value), kBits));
@@ -55,11 +55,11 @@ constexpr ValueForm kUnlimitedCode{
     },
 };
 
-constexpr TextKey Single(std::string_view name, SettingField field, ValueForm form = kInteger) {
+constexpr TextKey Single(std::string_view name, SettingField field, TextForm form = kInteger) {
   return {name, field, form, false};
 }
 
-constexpr TextKey List(std::string_view name, SettingField field, ValueForm form = kInteger) {
+constexpr TextKey List(std::string_view name, SettingField field, TextForm form = kInteger) {
   return {name, field, form, true};
 }
 

@@ -11,7 +11,7 @@
 namespace kx9::driver {
 
 // How a value is spelled in the text.
-struct ValueForm {
+struct TextForm {
   std::string (*write)(const SettingValue& value);
   SettingValue (*read)(std::string_view text);
   bool isText = false;
@@ -20,7 +20,7 @@ struct ValueForm {
 struct TextKey {
   std::string_view name;
   SettingField field;
-  ValueForm form;
+  TextForm form;
   bool isList;  // With a value for each channel.
 };
 

@@ -14,6 +14,7 @@
 #include "kx9series/gpi/measurement/start.h"
 #include "kx9series/gpi/measurement/transfer.h"
 #include "kx9series/gpi/output/commands.h"
+#include "kx9series/gpi/serve.h"
 
 namespace kx9::driver {
 namespace {
@@ -47,28 +48,22 @@ void MeasureControl(const MeasureControlRecord& hostRecord) {
   }
 }
 
-// Hands a handler the host record that it takes.
-template <typename Record>
-void Run(void (*handler)(Record&), void* data) {
-  if (data != nullptr) handler(*static_cast<Record*>(data));
-}
-
 // DIAdem also sends commands that ask nothing of these cards.
 void Dispatch(DeviceCommand command, void* data) {
   switch (command) {
     case DeviceCommand::kInitBoards: return InitBoards(static_cast<HostContext*>(data));
-    case DeviceCommand::kInitDevices: return Run(InitDevices, data);
-    case DeviceCommand::kInitInputChannels: return Run(InitInputChannels, data);
-    case DeviceCommand::kInitOutputChannels: return Run(InitOutputChannels, data);
-    case DeviceCommand::kFinalizeMeasureSettings: return Run(FinalizeMeasureSettings, data);
-    case DeviceCommand::kMeasureControl: return Run(MeasureControl, data);
-    case DeviceCommand::kTransferInputValues: return Run(TransferInputValues, data);
-    case DeviceCommand::kTransferOutputValues: return Run(TransferOutputValues, data);
-    case DeviceCommand::kSignalMeasureEnd: return Run(SignalMeasureEnd, data);
-    case DeviceCommand::kDeviceMeasureStop: return Run(DeviceMeasureStop, data);
-    case DeviceCommand::kResetOutputChannels: return Run(ResetOutputChannels, data);
-    case DeviceCommand::kEndInputChannels: return Run(EndInputChannels, data);
-    case DeviceCommand::kCloseDevices: return Run(CloseDevices, data);
+    case DeviceCommand::kInitDevices: return Serve(InitDevices, data);
+    case DeviceCommand::kInitInputChannels: return Serve(InitInputChannels, data);
+    case DeviceCommand::kInitOutputChannels: return Serve(InitOutputChannels, data);
+    case DeviceCommand::kFinalizeMeasureSettings: return Serve(FinalizeMeasureSettings, data);
+    case DeviceCommand::kMeasureControl: return Serve(MeasureControl, data);
+    case DeviceCommand::kTransferInputValues: return Serve(TransferInputValues, data);
+    case DeviceCommand::kTransferOutputValues: return Serve(TransferOutputValues, data);
+    case DeviceCommand::kSignalMeasureEnd: return Serve(SignalMeasureEnd, data);
+    case DeviceCommand::kDeviceMeasureStop: return Serve(DeviceMeasureStop, data);
+    case DeviceCommand::kResetOutputChannels: return Serve(ResetOutputChannels, data);
+    case DeviceCommand::kEndInputChannels: return Serve(EndInputChannels, data);
+    case DeviceCommand::kCloseDevices: return Serve(CloseDevices, data);
     case DeviceCommand::kIgnoreCommand14: return;
   }
 }

@@ -9,6 +9,7 @@
 #include "kx9series/config/configuration_text.h"
 #include "kx9series/config/dialog/dialog_command.h"
 #include "kx9series/config/opening.h"
+#include "kx9series/gpi/serve.h"
 #include "kx9series/host/messages.h"
 
 namespace kx9::driver {
@@ -27,11 +28,6 @@ enum class ConfigurationCommand : uint32_t {
 void AnswerVersionList() {
   constexpr const char* kVersions[] = {"2.00", "2.01", "4.30"};
   HostAnswerVersions(kVersions);
-}
-
-template <typename Request>
-void Serve(void (*handler)(Request&), void* data) {
-  if (data != nullptr) handler(*static_cast<Request*>(data));
 }
 
 void Dispatch(ConfigurationCommand command, void* data) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/converter_codes.h"
+#include "common/device/digital_lines.h"
 #include "common/guard.h"
 #include "common/text.h"
 #include "common/win32/message_box.h"
@@ -20,7 +21,6 @@ namespace kx9::driver {
 namespace {
 
 constexpr int32_t kOutputFailed = -1;
-constexpr int32_t kTervanoPortWidth = 16;
 
 // The command has an opening of its own, so it works with or without a running measurement.
 // Answers how many others hold the card open.
@@ -35,11 +35,8 @@ int32_t WriteOutput(int card, Write write) {
 }
 
 bool WriteLine(int card, int32_t line, bool high) {
-  const bool onSecondPort =
-      CardInfo(card).modelName == kTervanoPciModel && line >= kTervanoPortWidth;
-  return TtlSetDirection(card, line, TtlDirection::kOutput) &&
-         (onSecondPort ? TtlPutBit(card, 1, line - kTervanoPortWidth, high)
-                       : TtlPutBit(card, 0, line, high));
+  const auto [port, bit] = PlaceOfLine(line, CardInfo(card).modelName == kTervanoPciModel);
+  return TtlSetDirection(card, line, TtlDirection::kOutput) && TtlPutBit(card, port, bit, high);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "common/bits.h"
 #include "kx9series/settings/tables.h"
 
 namespace kx9::driver {
@@ -31,6 +32,9 @@ struct TInterruptMeasurementSettings {
   ChannelTable<bool> pwmFrequencyMode;
   // The period in clock ticks; in frequency mode the pulse width in percent.
   ChannelTable<int32_t> pwmDivider;
+
+  // Where the card is given `InputRange` in place of a polarity, it looks at the lowest bit.
+  bool InputRangeAsPolarity() const { return TestBit(static_cast<uint32_t>(InputRange), 0); }
 };
 
 // In static storage and reached without a call, because the interrupt-time routines read it.

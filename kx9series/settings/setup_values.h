@@ -10,8 +10,8 @@ inline constexpr int32_t kUsualChannelCount = 64;
 
 struct CardSetupValues {
   bool peripheryModule = false;  // A periphery or encoder module: counters only.
-  uint32_t amplifierCodes = 0;   // DSP parameter 9; read on the TERVANO interface only.
-  uint32_t dspParameter10 = 0;   // Likewise.
+  uint32_t amplifierCodes = 0;   // The analog extension word; read on the Tervano interface only.
+  uint32_t dspParameter10 = 0;   // The digital one, likewise.
   int32_t ttlExtensionLines = 0;
   std::string kernelVersionText;
 

@@ -20,7 +20,7 @@ constexpr int kSixteenBitBit = 22;
 constexpr int32_t kTervanoRangeFirmware = 0x21215;
 constexpr int32_t kRangeFirmware = 0x20910;
 
-// Before that, a TERVANO card may carry one of two amplifier modules.
+// Before that, a Tervano card may carry one of two amplifier modules.
 constexpr BitField kAmplifier{.shift = 0, .width = 3};
 constexpr int kBinaryAmplifier = 3;
 constexpr int kDecadeAmplifier = 7;

@@ -18,6 +18,10 @@ namespace {
 // The most conversions in a scan that the Tervano interface sequences by itself.
 constexpr int32_t kLongestHardwareScan = 255;
 
+// The words that the kernel's buffer for software AD mode holds.
+constexpr int32_t kSoftwareAdBuffer = 128;
+constexpr int32_t kTervanoSoftwareAdBuffer = 256;
+
 uint32_t NextPowerOfTwo(int64_t value) { return std::bit_ceil(static_cast<uint32_t>(value)); }
 
 // Twice the wanted scans, as a power of two; cut down when the kernel's buffer is too small.
@@ -37,7 +41,7 @@ bool MeasureReset(int card) {
   FunctionState& state = Card(card).functions;
   if (state.measure.ad.state == StreamState::kRunning) {
     MeasureStop(card);
-    Sleep(kStreamStopMilliseconds);
+    Sleep(kStreamStopMs);
   }
   const bool confirmed = SendConfirmed(card, command::kResetMeasurement);
 
@@ -147,7 +151,8 @@ bool SoftwareAdCommand(int card) { return SendConfirmed(card, command::kSoftware
 bool SoftwareAdSizeSend(int card, int32_t size) {
   const auto wordsPerScan = GetWordsPerScan(card);
   if (!wordsPerScan || *wordsPerScan < 0) return false;
-  const int32_t bufferWords = CardSettings(card).IsTervanoModel() ? 256 : 128;
+  const int32_t bufferWords =
+      CardSettings(card).IsTervanoModel() ? kTervanoSoftwareAdBuffer : kSoftwareAdBuffer;
   return SendConfirmed(card, command::kSoftwareAdSize,
                        Words(SoftwareAdBlock(size, *wordsPerScan, bufferWords)));
 }

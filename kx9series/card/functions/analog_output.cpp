@@ -15,10 +15,6 @@
 namespace kx9::driver {
 namespace {
 
-// The output range is bit 1 of a parameter; the Tervano interface wants bit 0 to follow it.
-constexpr int kBipolarOutputBit = 1;
-constexpr DspWord kTervanoBipolarBits = Bit(0) | Bit(kBipolarOutputBit);
-
 constexpr DspWord kRepeatGroup = 0xC00000;
 
 // The output is to run this many per cent fast rather than slow.
@@ -111,7 +107,7 @@ bool DaReset(int card) {
   Stream& output = Card(card).functions.measure.da;
   if (output.state == StreamState::kRunning) {
     DaStop(card);
-    Sleep(kStreamStopMilliseconds);
+    Sleep(kStreamStopMs);
   }
   if (!DaClear(card)) return false;
   const bool confirmed = SendConfirmed(card, command::kResetOutput);

@@ -28,8 +28,14 @@ constexpr int kDa16Bit = 23;
 
 // Bits of other parameters.
 constexpr int kTervanoFallingEdgeBit = 13;
-constexpr int kTervanoMultiplexerBit = 2;
 constexpr DspWord kFennSmsBits = Bit(4) | Bit(5);
+
+// Bits of the trigger mode's word.
+constexpr int kStartsAcquisitionBit = 0;
+constexpr int kStartsOutputBit = 1;
+constexpr int kStartsRealtimeBit = 2;
+constexpr int kBothTriggersBit = 22;
+constexpr int kHardwareTriggerBit = 23;
 
 bool ChangeBitVerified(int card, int32_t number, int bit, bool set) {
   const auto change = set ? SetDspParameterBit : ClearDspParameterBit;
@@ -37,9 +43,10 @@ bool ChangeBitVerified(int card, int32_t number, int bit, bool set) {
 }
 
 DspWord TriggerModeWord(const TriggerMode& mode) {
-  return WithBit(0, 23, mode.hardware) | WithBit(0, 22, mode.hardware && mode.both) |
-         WithBit(0, 2, mode.realtime) | WithBit(0, 1, mode.output) |
-         WithBit(0, 0, mode.acquisition);
+  return WithBit(0, kHardwareTriggerBit, mode.hardware) |
+         WithBit(0, kBothTriggersBit, mode.hardware && mode.both) |
+         WithBit(0, kStartsRealtimeBit, mode.realtime) | WithBit(0, kStartsOutputBit, mode.output) |
+         WithBit(0, kStartsAcquisitionBit, mode.acquisition);
 }
 
 }  // namespace

@@ -24,9 +24,21 @@ constexpr int kCounter1UpDownBit = 15;
 constexpr int32_t kCounter1Line = 22;
 constexpr int32_t kEncoder0Lines[] = {19, 20, 21};
 
+// The field that an encoder has in its parameter. The lowest two bits are the interpolation.
+constexpr int kEncoderResetEdgeBit = 2;
+constexpr int kEncoderEdgeBit = 3;
+constexpr int kEncoderNoResetBit = 4;
+constexpr int kEncoderOnBit = 5;
+constexpr int kEncoderFieldWidth = 6;
+
+constexpr int kStrobePulses = 3;
+
+// The time stamps of a newer board count as its encoders 2 and 3.
+constexpr int32_t kLastTimeStamp = 3;
+
 struct Encoder {
   int32_t parameter;
-  int shift;  // Of its six bits.
+  int shift;  // Of its field.
   DspWord strobeValue;
 };
 constexpr Encoder kEncoders[] = {{parameter::kOlderEncoder0, 2, 16},
@@ -38,10 +50,11 @@ DspWord ModeBits(CounterMode mode) {
          WithBit(0, kPeriodBit, both || mode == CounterMode::kPeriod);
 }
 
-// From the bottom: interpolation (two bits), reset edge, edge, no hardware reset, on.
 DspWord EncoderBits(const CounterSetup& setup) {
-  return InterpolationCode(setup.interpolation) | WithBit(0, 2, setup.hardwareResetEdge) |
-         WithBit(0, 3, setup.edge) | WithBit(0, 4, !setup.hardwareReset) | Bit(5);
+  return InterpolationCode(setup.interpolation) |
+         WithBit(0, kEncoderResetEdgeBit, setup.hardwareResetEdge) |
+         WithBit(0, kEncoderEdgeBit, setup.edge) |
+         WithBit(0, kEncoderNoResetBit, !setup.hardwareReset) | Bit(kEncoderOnBit);
 }
 
 bool WritePreset(int card, int32_t counter, const CounterSetup& setup) {
@@ -57,7 +70,7 @@ bool ResetEncoder(int card, int32_t counter, DspWord value) {
   if (settings.interfaceKind != InterfaceKind::kFenn) return true;
   if (!settings.IsNewerBoard()) return DspParamWrite(card, parameter::CounterPreset(counter), 0);
   bool written = DspParamWrite(card, kFirstBank.strobeMask, value);
-  for (int pulse = 0; written && pulse < 3; ++pulse) {
+  for (int pulse = 0; written && pulse < kStrobePulses; ++pulse) {
     written = DspParamWrite(card, kFirstBank.strobe, value);
   }
   return written;
@@ -81,7 +94,7 @@ CardResult SetUpEncoderChannel(int card, int32_t counter, const CounterSetup& se
     return CardResult::kFailure;
   }
   if (encoder == 0 || (encoder == 1 && hasAll)) return SetUpEncoder(card, counter, encoder, setup);
-  return OkOrFailure(encoder == 1 || (encoder <= 3 && hasAll));
+  return OkOrFailure(encoder == 1 || (encoder <= kLastTimeStamp && hasAll));
 }
 
 bool SetUpCounter0(int card, const CounterSetup& setup) {
@@ -116,7 +129,7 @@ CardResult HsCounterConfigure(int card, int32_t encoder, const CounterSetup& set
       if (!TtlSetDirection(card, line, TtlDirection::kInput)) return CardResult::kFailure;
     }
   }
-  const BitField field{.shift = kEncoders[encoder].shift, .width = 6};
+  const BitField field{.shift = kEncoders[encoder].shift, .width = kEncoderFieldWidth};
   return OkOrFailure(DspParamChange(card, kEncoders[encoder].parameter, field.Mask(),
                                     field.With(0, EncoderBits(setup))));
 }

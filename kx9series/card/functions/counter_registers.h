@@ -7,6 +7,18 @@
 #include "kx9series/card/functions/counters.h"
 #include "kx9series/card/functions/dsp_parameters.h"
 
+namespace kx9::parameter {
+
+inline constexpr int32_t kOlderCounterModes = 64;
+inline constexpr int32_t kSsiControl = 71;
+inline constexpr int32_t kOlderEncoder1 = 72;
+inline constexpr int32_t kOlderEncoder0 = 74;
+inline constexpr int32_t kSsiClockDivider = 76;
+inline constexpr int32_t kTimeStampDirections = 79;
+constexpr int32_t CounterPreset(int32_t counter) { return 81 + 2 * counter; }
+
+}  // namespace kx9::parameter
+
 namespace kx9::driver {
 
 // In a bank every counter has one bit of each register. The older models use some of the same
@@ -25,18 +37,6 @@ struct CounterBank {
 
 inline constexpr CounterBank kFirstBank{64, 65, 66, 67, 69, 70, 71, 72, 74};
 inline constexpr CounterBank kSecondBank{176, 177, 178, 179, 181, 182, 183, 184, 186};
-
-namespace parameter {
-
-inline constexpr int32_t kOlderCounterModes = 64;
-inline constexpr int32_t kSsiControl = 71;
-inline constexpr int32_t kOlderEncoder1 = 72;
-inline constexpr int32_t kOlderEncoder0 = 74;
-inline constexpr int32_t kSsiClockDivider = 76;
-inline constexpr int32_t kTimeStampDirections = 79;
-constexpr int32_t CounterPreset(int32_t counter) { return 81 + 2 * counter; }
-
-}  // namespace parameter
 
 // The registers count down from the finest interpolation.
 constexpr DspWord InterpolationCode(int32_t interpolation) {

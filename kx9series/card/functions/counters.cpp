@@ -29,10 +29,6 @@ bool IsCounter(int card, int32_t counter) {
   return IsCardOpen(card) && counter >= 0 && counter < kCounterCount;
 }
 
-bool IsCounterCardModel(const TCardSettings& settings) {
-  return settings.model == 28 || settings.model == 44;
-}
-
 }  // namespace
 
 CardResult CounterModeSet(int card, int32_t counter, const CounterSetup& setup) {
@@ -43,7 +39,7 @@ CardResult CounterModeSet(int card, int32_t counter, const CounterSetup& setup) 
   if (settings.IsTervanoModel() && counter >= kTervanoOwnCounters) {
     twoWords = (settings.digitalExtension & kExtensionKindMask) == kWideCounterExtension;
     result = OkOrFailure(SecondBankModeSet(card, counter - kTervanoOwnCounters, setup));
-  } else if (settings.IsTervanoModel() || IsCounterCardModel(settings)) {
+  } else if (settings.IsTervanoModel() || settings.Traits().counterCard) {
     result = OkOrFailure(FirstBankModeSet(card, counter, setup));
   } else {
     result = OlderModelModeSet(card, counter, setup);

@@ -1,31 +1,13 @@
-// The numbered 24-bit registers of the DSP kernel, by card.
+// Reading and writing the numbered registers of a card's DSP kernel.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "common/bits.h"
+#include "common/device/parameter_numbers.h"
 
 namespace kx9::driver {
-
-// The counters' registers are in counter_registers.h.
-namespace parameter {
-
-inline constexpr int32_t kIdentification = 0;
-inline constexpr int32_t kRunControl = 1;
-inline constexpr int32_t kMode = 2;
-inline constexpr int32_t kTervanoTrigger = 3;
-inline constexpr int32_t kTervanoRanges = 4;
-inline constexpr int32_t kAnalogExtension = 9;
-inline constexpr int32_t kDigitalExtension = 10;
-inline constexpr int32_t kFirmwareRevision = 11;
-inline constexpr int32_t kAnalogOptions = 24;
-inline constexpr int32_t kFennOptions = 55;
-inline constexpr int32_t kPwmValue = 81;
-inline constexpr int32_t kPwmEnable = 181;
-inline constexpr int32_t kConversionDelay = 242;
-
-}  // namespace parameter
 
 std::optional<DspWord> DspParamRead(int card, int32_t number);
 

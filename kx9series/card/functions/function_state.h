@@ -15,7 +15,7 @@ namespace kx9::driver {
 enum class StreamState : uint8_t { kIdle = 0, kRunning = 2, kConfigured = 3 };
 
 // How long the DSP needs after a stop before it can take a reset.
-inline constexpr uint32_t kStreamStopMilliseconds = 100;
+inline constexpr uint32_t kStreamStopMs = 100;
 
 // The acquisition or the output stream.
 struct Stream {

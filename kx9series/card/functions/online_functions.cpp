@@ -15,8 +15,6 @@
 namespace kx9::driver {
 namespace {
 
-constexpr int64_t kCoefficientsPerSection = 6;
-
 // One step of a 20-bit code.
 constexpr double kVoltsPerCode = 10.0 / (1 << 19);
 
@@ -86,7 +84,7 @@ std::optional<OnlineHandle> OnlineFilterCreate(int card, OnlineFilterKind kind,
     return std::nullopt;
   }
   const int64_t taps = int64_t{order} + 1;
-  const int64_t count = kind == OnlineFilterKind::kFir ? taps : taps / 2 * kCoefficientsPerSection;
+  const int64_t count = kind == OnlineFilterKind::kFir ? taps : taps / 2 * kSectionSize;
   if (order < 0 || count > std::ssize(coefficients)) return std::nullopt;
   return CreateLocked(card, Variant(FunctionCode::kFirstFilter, kind),
                       {Words(order), coefficients.first(count)});

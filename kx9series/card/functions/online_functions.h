@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "common/filter_design/online_filter.h"
 #include "kx9series/card/functions/card_result.h"
 #include "kx9series/card/functions/online_handle.h"
 
@@ -14,9 +15,6 @@ namespace kx9::driver {
 // The two brackets around the functions of one channel.
 CardResult OnlineSetupBegin(int card);
 CardResult OnlineFunctionsReset(int card);
-
-// An IIR filter is made of second-order sections of six coefficients: b0 b1 b2 a0 a1 a2.
-enum class OnlineFilterKind : int32_t { kFir = 0, kIir = 1, kIirHalvedDenominator = 2 };
 
 // The coefficients are DSP fractions. Fails when there are fewer than the order needs.
 std::optional<OnlineHandle> OnlineFilterCreate(int card, OnlineFilterKind kind,

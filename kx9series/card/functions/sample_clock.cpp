@@ -60,7 +60,9 @@ ConversionDelay SteppedDelay(int32_t nanoseconds) {
 // Newer firmware counts 100 ns at a time.
 ConversionDelay CountedDelay(int32_t nanoseconds) {
   constexpr int kCountedBit = 23;
-  const int32_t steps = std::clamp(nanoseconds / 100, 3, 1023);
+  constexpr int32_t kFewestSteps = 3;
+  constexpr int32_t kMostSteps = 1023;
+  const int32_t steps = std::clamp(nanoseconds / 100, kFewestSteps, kMostSteps);
   return {.word = steps | Bit(kCountedBit), .nanoseconds = steps * 100};
 }
 

@@ -18,6 +18,7 @@ constexpr DspWord kLinkActionBase = 5;
 constexpr DspWord kOneShotAction = 8;
 
 constexpr size_t kMostChainHandles = 1023;
+constexpr int kNoLastFlagBit = 23;
 
 void Append(WordList& list, WordsOut words) { list.insert(list.end(), words.begin(), words.end()); }
 
@@ -93,7 +94,7 @@ CardResult OnlineChainLoad(int card, const TriggerChain& chain) {
     words.push_back(std::ssize(handles));
     Append(words, handles);
   }
-  const DspWord lastWord = chain.lastFlag ? chain.lastValue : chain.lastValue | Bit(23);
+  const DspWord lastWord = chain.lastFlag ? chain.lastValue : chain.lastValue | Bit(kNoLastFlagBit);
   Append(words, Words(chain.preTrigger, chain.postTrigger, lastWord));
   return OkOrFailure(SendConfirmed(card, command::kLoadOnlineChain, words));
 }

@@ -9,9 +9,10 @@
 
 namespace kx9::driver {
 
-// A 32-bit count travels in the low halves of two words. Bit 23 marks the word with the high half.
+// A 32-bit count travels in the low halves of two words. One bit marks the word with the high half.
 constexpr int32_t JoinCounterWords(DspWord first, DspWord second) {
-  const bool highFirst = TestBit(first, 23);
+  constexpr int kHighHalfBit = 23;
+  const bool highFirst = TestBit(first, kHighHalfBit);
   return (highFirst ? first : second) << 16 | ((highFirst ? second : first) & 0xFFFF);
 }
 

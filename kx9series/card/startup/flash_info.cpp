@@ -14,15 +14,15 @@ namespace {
 constexpr size_t kLongestFlashBlock = 65'537;
 constexpr uint32_t kLargestSmallMemory = 0x10000;
 
-// These have the wide counters, but their flash does not say so.
 bool HasImplicit32BitCounters(const TCardSettings& settings) {
-  return settings.IsNewerBoard() && (settings.model > 44 || settings.model == 26);
+  return settings.IsNewerBoard() &&
+         (settings.model > kLastNarrowCounterModel || settings.Traits().wideCounters);
 }
 
 void UpdateModelFlags(TCardSettings& settings, const CardInfoRecord& info) {
   if (info.HasExtension(kDualConverterExtension)) settings.dualConverter = true;
-  settings.restricted = settings.model == 22 || settings.model == 28 || settings.model == 44;
-  if (settings.model == 44) settings.largeBuffers = true;
+  settings.restricted = settings.Traits().restricted;
+  if (settings.Traits().largeBuffers) settings.largeBuffers = true;
   if (info.dsp.memorySize <= kLargestSmallMemory) settings.largeBuffers = false;
   settings.counters32Bit = info.HasExtension(kCounters32BitExtension);
   settings.converter16Bit = info.analogInputs.width != kWidth12Bit;

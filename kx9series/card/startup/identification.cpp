@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "common/short_string.h"
 #include "common/text.h"
@@ -20,13 +21,8 @@ constexpr BitField kLowByte{.shift = 0, .width = 8};
 constexpr BitField kMiddleByte{.shift = 8, .width = 8};
 constexpr BitField kHighByte{.shift = 16, .width = 8};
 
-constexpr int32_t kFennModels[] = {22, 26, 28, 29, 44, 45, 60, 61};
 constexpr int32_t kNewerBoardConverterClock = 50'000'000;
 constexpr size_t kLongestVersionAnswer = 51;
-
-int32_t SwapOuterBytes(DspWord word) {
-  return kLowByte.Of(word) << 16 | kMiddleByte.Of(word) << 8 | kHighByte.Of(word);
-}
 
 bool ReadIdentification(TDSP56301_PCIAdapter& adapter, TCardSettings& settings) {
   const auto read = [&adapter](int32_t number, DspWord& value) {
@@ -42,30 +38,29 @@ bool ReadIdentification(TDSP56301_PCIAdapter& adapter, TCardSettings& settings) 
       !read(parameter::kFirmwareRevision, word)) {
     return false;
   }
-  settings.firmwareRevision = SwapOuterBytes(word);
+  settings.firmwareRevision = FirmwareRevisionOf(word);
   return true;
 }
 
 void DeriveInterfaceAndClocks(TCardSettings& settings) {
-  if (std::ranges::count(kFennModels, settings.model) > 0) {
-    settings.interfaceKind = InterfaceKind::kFenn;
+  settings.interfaceKind = settings.Traits().interfaceKind;
+  if (settings.interfaceKind == InterfaceKind::kFenn) {
     settings.counterClock =
         settings.firmwareRevision >= kFastCounterFirmware ? kFastCounterClock : kSlowCounterClock;
-  } else if (settings.IsTervanoModel()) {
-    settings.interfaceKind = InterfaceKind::kTervano;
+  } else if (settings.IsTervanoInterface()) {
     settings.counterClock = kSlowCounterClock;
-  } else {
-    settings.interfaceKind =
-        settings.model == 58 ? InterfaceKind::kModel58 : InterfaceKind::kUnclassified;
   }
   if (settings.counters32Bit || settings.IsNewerBoard()) settings.counterClock = kFastCounterClock;
   if (settings.IsNewerBoard()) settings.converterClock = kNewerBoardConverterClock;
 }
 
-// What kernels answer in place of a revision when the card has none.
+// Kernels answer a stand-in when the card has no revision. One real revision begins like a
+// stand-in.
 bool IsNoRevision(const CardRevision& revision) {
-  return revision.firstWord == 0x01131A || revision.firstWord == 0x07071A ||
-         (revision.firstWord == 0x12051A && revision.secondWord != 0x150600);
+  constexpr DspWord kStandIns[] = {0x01131A, 0x07071A, 0x12051A};
+  constexpr std::pair<DspWord, DspWord> kRealRevision{0x12051A, 0x150600};
+  return std::ranges::count(kStandIns, revision.firstWord) > 0 &&
+         std::pair(revision.firstWord, revision.secondWord) != kRealRevision;
 }
 
 }  // namespace

@@ -11,12 +11,6 @@
 
 namespace kx9::driver {
 
-// From this firmware revision on, counters and PWM run on the fast clock.
-inline constexpr int32_t kFastCounterFirmware = 0x11002;
-
-// The Tervano model that stays on the slow clock whatever its firmware.
-inline constexpr int32_t kSlowClockModel = 42;
-
 // Reads model, extensions and firmware revision into the card's settings, and derives its
 // interface kind and clocks. Every failure is `kNotOpen`.
 Status ExtensionIdentify(int card);

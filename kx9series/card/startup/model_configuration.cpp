@@ -29,6 +29,24 @@ constexpr std::string_view kHighSpeedPartCodes[] = {
     "Z0E-1024-0", "Z0E-1034-0", "Z0E-1034-1", "Z0E-1034-2", "Z0E-1044-1",
 };
 
+using BusWords = std::array<DspWord, 8>;
+constexpr BusWords kHighSpeedBus{0x800539, 0xD00809, 0x800611, 0xFFFC21,
+                                 0x0365E1, 0x000000, 0x00030C, 0x94004F};
+constexpr BusWords kPeripheryBus{0x000000, 0xD00809, 0x000000, 0xFFFC21,
+                                 0x0365E1, 0x000000, 0x004304, 0x94004F};
+constexpr BusWords kTervanoBus{0x800529, 0xD00809, 0xFFFC21, 0x000F12,
+                               0x037DE3, 0xFFBA09, 0x00030C, 0x94004F};
+constexpr BusWords kUsbBus{0xFFFC21, 0xD00409, 0x800611, 0x800539,
+                           0x204A84, 0x000000, 0x00430C, 0x940095};
+constexpr BusWords kUsualBus{0x800239, 0xD00809, 0x800811, 0xFFFC21,
+                             0x0365E1, 0x000000, 0x004304, 0x94004F};
+
+using MapWords = std::array<DspWord, 6>;
+constexpr MapWords kHighSpeedMap{0x060000, 0x800000, 0x010000, 0x870000, 0x010000, 0x860000};
+constexpr MapWords kPeripheryMap{0x000000, 0x800000, 0x000000, 0x800000, 0x000000, 0x800000};
+constexpr MapWords kTervanoMap{0x7F8000, 0x008000, 0x060000, 0x800000, 0x010000, 0x860000};
+constexpr MapWords kUsualMap{0x010000, 0x800000, 0x002000, 0x86E000, 0x00E000, 0x860000};
+
 // The numbers of a model's tables, counted from 1. A card is a variant when its second revision
 // word is not 0.
 struct ModelTableRow {
@@ -89,41 +107,21 @@ bool ContainsOneOf(std::string_view name, Names names) {
   return std::ranges::any_of(names, [name](auto piece) { return Contains(name, piece); });
 }
 
-// "Z06-1034-1" in the production number "2001-Z06-1034-1-02".
-std::string_view PartCode(const CardInfoRecord& info) {
-  const std::string_view number = info.productionNumber.View();
-  return number.substr(std::min<size_t>(5, number.size()), 10);
+BusWords BusConfiguration(const CardInfoRecord& info) {
+  const std::string_view model = info.modelName.View();
+  if (IsOneOf(model, kHighSpeedModels)) return kHighSpeedBus;
+  if (info.IsPeripheryModule()) return kPeripheryBus;
+  if (model == kTervanoPciModel) return kTervanoBus;
+  return model == "fenn/USB" ? kUsbBus : kUsualBus;
 }
 
-std::array<DspWord, 8> BusConfiguration(const CardInfoRecord& info) {
+MapWords MemoryMap(const CardInfoRecord& info) {
   const std::string_view model = info.modelName.View();
-  if (IsOneOf(model, kHighSpeedModels)) {
-    return {0x800539, 0xD00809, 0x800611, 0xFFFC21, 0x0365E1, 0x000000, 0x00030C, 0x94004F};
+  if (ContainsOneOf(model, kHighSpeedModels) || IsOneOf(info.PartCode(), kHighSpeedPartCodes)) {
+    return kHighSpeedMap;
   }
-  if (info.IsPeripheryModule()) {
-    return {0x000000, 0xD00809, 0x000000, 0xFFFC21, 0x0365E1, 0x000000, 0x004304, 0x94004F};
-  }
-  if (model == kTervanoPciModel) {
-    return {0x800529, 0xD00809, 0xFFFC21, 0x000F12, 0x037DE3, 0xFFBA09, 0x00030C, 0x94004F};
-  }
-  if (model == "fenn/USB") {
-    return {0xFFFC21, 0xD00409, 0x800611, 0x800539, 0x204A84, 0x000000, 0x00430C, 0x940095};
-  }
-  return {0x800239, 0xD00809, 0x800811, 0xFFFC21, 0x0365E1, 0x000000, 0x004304, 0x94004F};
-}
-
-std::array<DspWord, 6> MemoryMap(const CardInfoRecord& info) {
-  const std::string_view model = info.modelName.View();
-  if (ContainsOneOf(model, kHighSpeedModels) || IsOneOf(PartCode(info), kHighSpeedPartCodes)) {
-    return {0x060000, 0x800000, 0x010000, 0x870000, 0x010000, 0x860000};
-  }
-  if (info.IsPeripheryModule()) {
-    return {0x000000, 0x800000, 0x000000, 0x800000, 0x000000, 0x800000};
-  }
-  if (Contains(model, kTervanoPciModel)) {
-    return {0x7F8000, 0x008000, 0x060000, 0x800000, 0x010000, 0x860000};
-  }
-  return {0x010000, 0x800000, 0x002000, 0x86E000, 0x00E000, 0x860000};
+  if (info.IsPeripheryModule()) return kPeripheryMap;
+  return Contains(model, kTervanoPciModel) ? kTervanoMap : kUsualMap;
 }
 
 std::optional<int> ModelTableNumber(std::string_view model, const CardRevision& revision) {

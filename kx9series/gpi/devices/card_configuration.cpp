@@ -18,9 +18,6 @@
 namespace kx9::driver {
 namespace {
 
-// From this firmware on, the Fenn interface can switch the range of its outputs.
-constexpr int32_t kOutputRangeFirmware = 0x20910;
-
 int32_t TriggerDelayOf(int32_t threshold) {
   constexpr int32_t kDelays[] = {0, 600, 3000, 6000};
   return threshold >= 0 && threshold < std::ssize(kDelays) ? kDelays[threshold] : 0;
@@ -39,8 +36,7 @@ bool ApplyOutputRange(int card) {
 
 bool ApplyFennRange(int card) {
   const TCardSettings& settings = CardSettings(card);
-  if (settings.interfaceKind != InterfaceKind::kFenn) return true;
-  if (settings.firmwareRevision < kOutputRangeFirmware) return true;
+  if (settings.interfaceKind != InterfaceKind::kFenn || !settings.HasChannelRanges()) return true;
   const OutputVoltRange range = MeasurementSettingsTable(card).OutputRange;
   if (range == OutputVoltRange::kBipolar10 || range == OutputVoltRange::kUnipolar10) {
     return ApplyOutputRange(card);
@@ -75,7 +71,8 @@ bool EmptyCard(int card, const TCardConfig& config) {
   if (config.SMS != SmsMode::kSlave) return emptied;
 
   // A slave card first builds a measurement of one channel, and forgets it again.
-  MeasureGroupAddA(card, {.blockSize = 0x1000}, {});
+  constexpr GroupDescriptor kAnyChannel{.blockSize = 4096};
+  MeasureGroupAddA(card, kAnyChannel, {});
   ConfigMeasure(card);
   return ResetMeasurement(card);
 }

@@ -1,12 +1,12 @@
 #include "kx9series/gpi/input/amplifier.h"
 
-#include "common/bits.h"
+#include "common/device/extension_modules.h"
 
 namespace kx9::driver {
 namespace {
 
-// A TERVANO card switches ranges only from this later firmware revision on.
-constexpr int32_t kTervanoRangesRevision = 0x21215;
+// A Tervano card switches ranges only from this later firmware revision on.
+constexpr int32_t kTervanoRangesFirmware = 0x21215;
 
 constexpr double kFullSpan = 20.0;
 
@@ -17,10 +17,9 @@ constexpr bool IsGainCode(int32_t code) { return code >= 0 && code < std::ssize(
 
 // The amplifier module that the card names, whatever its firmware makes of it.
 Amplifier FittedModule(int card) {
-  constexpr BitField kModuleCode{.shift = 0, .width = 3};
-  switch (kModuleCode.Of(CardSetup(card).amplifierCodes)) {
-    case 3: return Amplifier::kBinaryGains;
-    case 7: return Amplifier::kDecimalGains;
+  switch (AnalogModuleOf(CardSetup(card).amplifierCodes)) {
+    case AnalogModule::kPgaType0: return Amplifier::kBinaryGains;
+    case AnalogModule::kPgaType1: return Amplifier::kDecimalGains;
     default: return Amplifier::kFixed;
   }
 }
@@ -45,7 +44,7 @@ int32_t GainCodeOf(const InputChannel& channel, Amplifier amplifier, bool bipola
 Amplifier AmplifierOfCard(int card) {
   const TCardSettings& settings = CardSettings(card);
   if (settings.IsTervanoInterface()) {
-    return settings.firmwareRevision >= kTervanoRangesRevision ? Amplifier::kRanges
+    return settings.firmwareRevision >= kTervanoRangesFirmware ? Amplifier::kRanges
                                                                : FittedModule(card);
   }
   return settings.HasChannelRanges() ? Amplifier::kRanges : Amplifier::kFixed;

@@ -24,10 +24,10 @@ inline TDSP56301_PCIAdapter* MappedAdapter(const DriverMemoryBlock* device) {
 // Where a digital channel of 1, 8 or 16 lines lies. Unlike the ordinary hand-over, a tick reaches
 // further ports on the cards with 24 lines to a port.
 inline PortField LocateAtTick(const DriverMemoryBlock& device, int width, int32_t channel) {
-  const bool tervano = static_cast<InterfaceKind>(device.interfaceKind) == InterfaceKind::kTervano;
+  const bool tervano = device.interfaceKind == InterfaceKind::kTervano;
   if (width == kWordLines)
-    return {channel, {.shift = tervano ? 0 : channel % 2 * 8, .width = width}};
-  const int perPort = (tervano ? kWordLines : 24) / width;
+    return {channel, {.shift = tervano ? 0 : channel % 2 * kByteLines, .width = width}};
+  const int perPort = (tervano ? kTervanoPortLines : kFennPortLines) / width;
   return {channel / perPort, {.shift = channel % perPort * width, .width = width}};
 }
 

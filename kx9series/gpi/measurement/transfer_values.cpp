@@ -53,8 +53,8 @@ DigitalPortCache ReadPorts(const InputGroup& group) {
 SingleConversion ConversionOf(int card, const InputChannelRecord& channel) {
   const TInputChannelConfig& settings = AnalogSettingsOf(card).Channels[channel.number];
   if (channel.kind == InputKind::kPlainAnalog) {
-    const auto range = static_cast<uint32_t>(MeasurementSettingsTable(card).InputRange);
-    return {.channel = channel.number, .gain = settings.PGA, .bipolar = TestBit(range, 0)};
+    const bool bipolar = MeasurementSettingsTable(card).InputRangeAsPolarity();
+    return {.channel = channel.number, .gain = settings.PGA, .bipolar = bipolar};
   }
   const AmplifierSetting amplifier = DriverCardOf(card).amplifiers[channel.number];
   return {.channel = channel.number,

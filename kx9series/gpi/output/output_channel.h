@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "common/bits.h"
+#include "common/device/extension_modules.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/dsp_parameters.h"
 #include "kx9series/host/errors.h"
@@ -12,17 +12,6 @@
 #include "kx9series/settings/output_settings.h"
 
 namespace kx9::driver {
-
-// How the card's digital extension word names a module with outputs.
-struct OutputModule {
-  BitField field;
-  int32_t code;
-};
-
-inline constexpr OutputModule kAnalogModule{{.shift = 0, .width = 3}, 1};
-inline constexpr OutputModule kPwmModule{{.shift = 0, .width = 3}, 5};
-inline constexpr OutputModule kRelayModule{{.shift = 0, .width = 8}, 8};
-inline constexpr int32_t kModuleOutputs = 8;
 
 struct OutputChannel {
   const OutputGroup& group;
@@ -40,10 +29,9 @@ struct OutputChannel {
   }
 
   // Only the Tervano interface has a slot for a module, and only it is asked.
-  bool HasModule(OutputModule module) const {
+  bool HasModule(DigitalModule module) const {
     return CardSettings(card).IsTervanoInterface() &&
-           module.field.Of(DspParamRead(card, parameter::kDigitalExtension).value_or(0)) ==
-               module.code;
+           DigitalModuleOf(DspParamRead(card, parameter::kDigitalExtension).value_or(0)) == module;
   }
 
   // Reports a channel that is none of the card's `count` outputs of its kind.

@@ -6,7 +6,6 @@
 #include "common/rounding.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/pwm.h"
-#include "kx9series/card/startup/identification.h"
 #include "kx9series/gpi/driver_card.h"
 #include "kx9series/settings/measurement_settings.h"
 
@@ -14,8 +13,8 @@ namespace kx9::driver {
 namespace {
 
 // The first firmware revisions with each ability.
-constexpr int32_t kFrequencyOutputRevision = 0x11004;
-constexpr int32_t kDividerRevision = 0x11206;
+constexpr int32_t kFrequencyOutputFirmware = 0x11004;
+constexpr int32_t kDividerFirmware = 0x11206;
 
 constexpr int32_t kHighestDivider = 2;
 constexpr double kLowestUndividedFrequency = 7.0;
@@ -29,7 +28,7 @@ bool IsOwnChannel(int card, int32_t number) { return number < CardInfo(card).pwm
 int32_t ClockAtSetUp(int card, int32_t number) {
   const TCardSettings& settings = CardSettings(card);
   const bool slow =
-      IsOwnChannel(card, number) && settings.model == kSlowClockModel &&
+      IsOwnChannel(card, number) && settings.Traits().slowClock &&
       (settings.firmwareRevision < kFastCounterFirmware || settings.IsTervanoInterface());
   return slow ? kSlowCounterClock : kFastCounterClock;
 }
@@ -37,7 +36,7 @@ int32_t ClockAtSetUp(int card, int32_t number) {
 int32_t ClockAtFrequencyChange(int card, int32_t number) {
   const TCardSettings& settings = CardSettings(card);
   const bool slow = (settings.IsTervanoInterface() && IsOwnChannel(card, number)) ||
-                    settings.firmwareRevision < kDividerRevision;
+                    settings.firmwareRevision < kDividerFirmware;
   return slow ? kSlowCounterClock : kFastCounterClock;
 }
 
@@ -56,7 +55,7 @@ Scaling PulseWidthScaling(const OutputChannel& channel) {
 }
 
 void SetUpPulseWidth(const OutputChannel& channel) {
-  const bool hasDivider = CardSettings(channel.card).firmwareRevision >= kDividerRevision;
+  const bool hasDivider = CardSettings(channel.card).firmwareRevision >= kDividerFirmware;
   double& frequency = channel.settings.PWMArr;
   if (!(frequency > 0) || (frequency < kLowestUndividedFrequency && !hasDivider)) {
     ReportDriverError(DriverError::kPwmFrequencyTooLow);
@@ -91,7 +90,7 @@ void SetUpFrequencyOutput(const OutputChannel& channel) {
   output.lastDuty.reset();
   MeasurementSettingsTable(channel.card).pwmDivider[channel.number] = RoundToInt(percent);
 
-  if (settings.firmwareRevision < kFrequencyOutputRevision) {
+  if (settings.firmwareRevision < kFrequencyOutputFirmware) {
     ReportDriverError(settings.IsTervanoInterface() ? DriverError::kOutputNotServed
                                                     : DriverError::kCardUnsuitable,
                       "", MessageFlag::kClear);
@@ -133,7 +132,7 @@ void SetUpPwm(const OutputChannel& channel) {
   MeasurementSettingsTable(channel.card).pwmFrequencyMode[channel.number] =
       modulation == Modulation::kFrequency;
 
-  const bool hasModule = channel.HasModule(kPwmModule);
+  const bool hasModule = channel.HasModule(DigitalModule::kPwm);
   channel.CheckAmong(CardInfo(channel.card).pwmChannels.count + (hasModule ? kModuleOutputs : 0));
 
   if (modulation == Modulation::kPulseWidth) SetUpPulseWidth(channel);

@@ -19,7 +19,7 @@ namespace {
 constexpr double kVoltsPerDaCode = 20.0 / 1'048'574;
 
 void SetUpAnalog(const OutputChannel& channel) {
-  const bool hasModule = channel.HasModule(kAnalogModule);
+  const bool hasModule = channel.HasModule(DigitalModule::kDac16Bit);
   channel.CheckAmong(CardInfo(channel.card).analogOutputs.count + (hasModule ? kModuleOutputs : 0));
   channel.SetScaling({.factor = kVoltsPerDaCode});
 }
@@ -41,7 +41,7 @@ void SetUpDigital(const OutputChannel& channel, OutputKind kind) {
 }
 
 void SetUpRelay(const OutputChannel& channel) {
-  if (!channel.HasModule(kRelayModule)) {
+  if (!channel.HasModule(DigitalModule::kRelays)) {
     ReportDriverError(DriverError::kOutputNotServed, "Relais", MessageFlag::kSet);
   }
   channel.SetScaling();

@@ -7,6 +7,7 @@
 #include <complex>
 #include <numbers>
 
+#include "common/filter_design/online_filter.h"
 #include "common/text.h"
 #include "sim/fltcalc/fltcalc.h"
 
@@ -132,13 +133,13 @@ TEST_F(DesignLibraryTest, AControllerIsDesignedForTheLargerOutputLimit) {
   EXPECT_EQ(design.resultInteger, 2);
 }
 
-TEST(HalveDenominators, OneCoefficientBeyondTheFractionsHalvesEverySection) {
+TEST(FitToDsp, OneCoefficientBeyondTheFractionsHalvesEverySection) {
   std::vector<double> fits = {1, -1, 0.5, 1, -1, 0.5};
-  EXPECT_FALSE(HalveDenominatorsIfNeeded(fits));
+  EXPECT_EQ(FitToDsp(DesignKind::kIir, fits), OnlineFilterKind::kIir);
   EXPECT_THAT(fits, ElementsAre(1, -1, 0.5, 1, -1, 0.5));
 
   std::vector<double> beyond = {0.2, 0.4, 0.2, 1, 0.5, 0.25, 0.1, 0.2, 0.1, 1, -1.8, 0.9};
-  EXPECT_TRUE(HalveDenominatorsIfNeeded(beyond));
+  EXPECT_EQ(FitToDsp(DesignKind::kIir, beyond), OnlineFilterKind::kIirHalvedDenominator);
   EXPECT_THAT(beyond, ElementsAre(0.2, 0.4, 0.2, 0.5, 0.25, 0.125, 0.1, 0.2, 0.1, 0.5, -0.9, 0.45));
 }
 

@@ -1,7 +1,7 @@
 #include "kx9series/gpi/input/channels/analog_input.h"
 
-#include "common/bits.h"
 #include "common/converter_codes.h"
+#include "common/device/extension_modules.h"
 #include "common/win32/registry.h"
 #include "kx9series/gpi/input/amplifier.h"
 #include "kx9series/signals/number_table.h"
@@ -13,12 +13,13 @@ namespace {
 constexpr double kCodesPerSpan = kHighestCode20 - kLowestCode20 + 1;
 
 int32_t HighestOnOneWire(const InputChannel& channel) {
-  constexpr BitField kMultiplexerCode{.shift = 0, .width = 4};
   const int32_t inputs = CardInfo(channel.card).analogInputs.count;
   if (channel.IsOnTervanoInterface()) {
-    switch (kMultiplexerCode.Of(CardSetup(channel.card).amplifierCodes)) {
-      case 2: return inputs + 63;
-      case 8: return inputs + 128;
+    // Here the wide field has to name the small module too.
+    switch (AnalogModule{kWideAnalogCode.Of(CardSetup(channel.card).amplifierCodes)}) {
+      case AnalogModule::kChannels32: return inputs + 2 * kSmallModuleInputs - 1;
+      case AnalogModule::kChannels128: return inputs + kLargeModuleInputs;
+      default: break;
     }
   }
   return inputs - 1;

@@ -4,11 +4,10 @@
 #include <string_view>
 
 #include "common/bits.h"
+#include "common/device/extension_modules.h"
 
 namespace kx9::driver {
 namespace {
-
-constexpr int kSingleEncoderExtension = 13;
 
 // A module has the channels that its flash lists as counters, and no others of that kind.
 struct CounterModule {
@@ -35,15 +34,12 @@ const CounterModule* ModuleOf(int card) {
 // The encoder board that a card with the Tervano interface may carry.
 struct EncoderExtension {
   explicit EncoderExtension(int card) {
-    constexpr BitField kBoardCode{.shift = 0, .width = 3};
-    constexpr BitField kEncoders{.shift = 8, .width = 4};
     constexpr BitField kVariant{.shift = 12, .width = 3};
-    constexpr int32_t kEncoderBoard = 4;
     constexpr int32_t kWithTimeStamps = 5;
 
     const int32_t word = CardSetup(card).dspParameter10;
-    fitted = kBoardCode.Of(word) == kEncoderBoard;
-    encoders = fitted ? kEncoders.Of(word) : 0;
+    fitted = DigitalModuleOf(word) == DigitalModule::kCounters;
+    encoders = fitted ? kModuleChannels.Of(word) : 0;
     channels = kVariant.Of(word) == kWithTimeStamps ? 2 * encoders : encoders;
   }
 
@@ -52,10 +48,10 @@ struct EncoderExtension {
   int32_t channels;
 };
 
+// Here the highest bit of the model's number does not count.
 bool IsCounterCard(int card) {
   constexpr BitField kModelCode{.shift = 0, .width = 6};
-  constexpr int32_t kCounterModels[] = {28, 44};
-  return std::ranges::count(kCounterModels, kModelCode.Of(CardSettings(card).model)) != 0;
+  return TraitsOfModel(kModelCode.Of(CardSettings(card).model)).counterCard;
 }
 
 int32_t OwnChannels(int card) {

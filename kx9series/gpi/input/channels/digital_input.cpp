@@ -15,7 +15,7 @@ bool IsOnCard(const InputChannel& channel) {
   }
   // The Tervano interface reads words from its own whole ports only, not from its extensions.
   return channel.kind != InputKind::kDigitalWord || !channel.IsOnTervanoInterface() ||
-         channel.number < (ownLines - 1) / 15;
+         channel.number < (ownLines - 1) / (kTervanoPortLines - 1);
 }
 
 void SwitchLinesToInput(const InputChannel& channel) {

@@ -31,11 +31,6 @@ bool WorksWithTwoConverters(const InputChannel& channel) {
           Uses16BitInputs(channel.card));
 }
 
-// Where the card is given `InputRange` in place of a polarity, it looks at the lowest bit.
-bool InputRangeAsPolarity(const InputChannel& channel) {
-  return TestBit(static_cast<uint32_t>(channel.Measurement().InputRange), 0);
-}
-
 InputSource DigitalSource(InputKind kind) {
   if (kind == InputKind::kDigitalBit) return InputSource::kDigitalBit;
   return kind == InputKind::kDigitalByte ? InputSource::kDigitalByte : InputSource::kDigitalWord;
@@ -143,7 +138,7 @@ void ChannelLoader::AdjustAmplifier(const InputChannel& channel) const {
   if (rules_.polarityFollowsInputRange && amplifier != Amplifier::kRanges) {
     AmplifierSetting setting = AmplifierSettingOf(channel);
     const bool alwaysBipolar = amplifier == Amplifier::kFixed && channel.IsOnTervanoInterface();
-    setting.bipolar = alwaysBipolar || InputRangeAsPolarity(channel);
+    setting.bipolar = alwaysBipolar || channel.Measurement().InputRangeAsPolarity();
     channel.State().amplifiers[channel.number] = setting;
   }
   if (rules_.resetsUnusedGain && amplifier == Amplifier::kFixed) channel.Config().PGA = 0;
@@ -170,9 +165,10 @@ void ChannelLoader::AddToConverter(const InputChannel& channel, GroupDescriptor 
 void ChannelLoader::AddPortOrCounter(const InputChannel& channel, const GroupDescriptor& descriptor,
                                      bool takesInputRange) const {
   const TInputChannelConfig& entry = UnroutedEntry(channel);
-  const GroupSampling sampling{.oversamplingExponent = entry.Oversmpl,
-                               .gain = entry.PGA,
-                               .bipolar = takesInputRange && InputRangeAsPolarity(channel)};
+  const GroupSampling sampling{
+      .oversamplingExponent = entry.Oversmpl,
+      .gain = entry.PGA,
+      .bipolar = takesInputRange && channel.Measurement().InputRangeAsPolarity()};
   const auto add = channel.IsOnTervanoInterface() ? MeasureGroupAddC : MeasureGroupAddA;
   channel.Measurement().online = true;
   channel.ExpectAccepted(add(channel.card, descriptor, sampling));

@@ -22,7 +22,7 @@ struct RateRequest {
 
 bool ConvertersKeepUp(const RateRequest& request, const InputChannel& first, int64_t rate) {
   const CardInfoRecord& info = CardInfo(first.card);
-  const int64_t converterRate = info.analogInputs.rateKilohertz * 1000;
+  const int64_t converterRate = int64_t{info.analogInputs.rateKilohertz} * 1000;
   if (first.IsOnTervanoInterface()) {
     return rate * std::max(request.load.converterA, request.load.converterB) <= converterRate;
   }

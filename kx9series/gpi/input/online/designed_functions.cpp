@@ -6,6 +6,7 @@
 
 #include "common/converter_codes.h"
 #include "common/filter_design/design_library.h"
+#include "common/filter_design/online_filter.h"
 #include "common/number_text.h"
 #include "common/text.h"
 #include "common/win32/message_box.h"
@@ -115,11 +116,7 @@ OnlineHandle CreateFilter(const InputChannel& channel) {
   std::optional<std::vector<double>> coefficients = DesignFilter(design, record);
   if (!coefficients) return kNoOnlineFunction;
 
-  OnlineFilterKind kind = OnlineFilterKind::kFir;
-  if (design == DesignKind::kIir) {
-    kind = HalveDenominatorsIfNeeded(*coefficients) ? OnlineFilterKind::kIirHalvedDenominator
-                                                    : OnlineFilterKind::kIir;
-  }
+  const OnlineFilterKind kind = FitToDsp(design, *coefficients);
   std::vector<int32_t> words(coefficients->size());
   std::ranges::transform(*coefficients, words.begin(), FloatToFraction24);
   return channel.ExpectCreated(OnlineFilterCreate(channel.card, kind, words, record.order));

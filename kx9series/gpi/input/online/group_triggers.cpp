@@ -4,14 +4,13 @@
 
 #include "common/bits.h"
 #include "common/converter_codes.h"
+#include "common/device/digital_lines.h"
 #include "kx9series/card/functions/ttl.h"
 #include "kx9series/gpi/digital_ports.h"
 #include "kx9series/gpi/input/amplifier.h"
 
 namespace kx9::driver {
 namespace {
-
-constexpr int32_t kMaskBits = 32;
 
 bool IsSet(const TriggerSettings& trigger) { return trigger.Akt == 1; }
 
@@ -25,7 +24,7 @@ TTriggerEntry WorkingCopy(const InputChannel& channel) {
 }
 
 bool SwitchesLine(const TriggerSettings& trigger) {
-  return IsSet(trigger) && trigger.UseTTL == 1 && trigger.Klem >= 0 && trigger.Klem < kMaskBits;
+  return IsSet(trigger) && trigger.UseTTL == 1 && IsLineOfWord(trigger.Klem);
 }
 
 TriggerCondition ConditionOf(const TriggerSettings& trigger, int32_t gainFactor, TriggerLink link,
