@@ -17,8 +17,6 @@ void ShowMessage(const std::string& text) { Show(text, ProgramName(), MB_OK); }
 
 void ShowInformation(const std::string& text) { Show(text, "Information", MB_ICONINFORMATION); }
 
-void ShowWarning(const std::string& text) { Show(text, "Warnung", MB_ICONWARNING); }
-
 void ShowError(const std::string& text) { Show(text, "Fehler", MB_ICONERROR); }
 
 bool Ask(const std::string& question) {

@@ -9,7 +9,6 @@ namespace kx9 {
 void ShowMessage(const std::string& text);
 
 void ShowInformation(const std::string& text);
-void ShowWarning(const std::string& text);
 void ShowError(const std::string& text);
 
 // Both have the buttons Yes and No, and answer true for Yes. `Confirm` looks like a warning.

@@ -18,7 +18,6 @@ inline constexpr std::string_view kOutputHandleNames[] = {
 };
 
 inline constexpr int kInputHandleCount = std::size(kInputHandleNames);
-inline constexpr int kOutputHandleCount = std::size(kOutputHandleNames);
 
 constexpr InputKind InputKindOfHandle(int index) { return static_cast<InputKind>(index + 1); }
 constexpr OutputKind OutputKindOfHandle(int index) { return static_cast<OutputKind>(index + 1); }

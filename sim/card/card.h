@@ -27,8 +27,7 @@ class Card : public Board {
   // Answers the log and empties it. Not for use in the middle of a command.
   std::vector<Exchange> TakeLog();
 
-  // Both count from the moment the card was plugged in.
-  int64_t CommandCount() const { return dsp_.commandCount; }
+  // Since the card was plugged in.
   int64_t RegisterAccesses() const { return registers_.Accesses(); }
 
   uint32_t ControlRegister() const { return registers_.Control(); }

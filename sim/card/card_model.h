@@ -115,10 +115,7 @@ inline constexpr CardModel kTwelveBit{.label = "TwelveBit",
                                       .inputWidth = ConverterWidth::k12Bit,
                                       .outputWidth = ConverterWidth::k12Bit};
 
-inline constexpr CardModel kAllModels[] = {kFenn,      kTervano,     kNewerBoard, kRestricted,
-                                           kPeriphery, kOldFirmware, kTwelveBit};
-
-// Those with analog inputs and outputs.
+// The models with analog inputs and outputs.
 inline constexpr CardModel kAnalogModels[] = {kFenn, kTervano, kNewerBoard, kOldFirmware,
                                               kTwelveBit};
 

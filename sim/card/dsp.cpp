@@ -128,7 +128,6 @@ void Dsp::ExpectIdle() {
 }
 
 void Dsp::Begin(Command command) {
-  ++commandCount;
   log.push_back({.command = command, .locked = flags_.locked});
   expecting_ = Expecting::kNothing;
   fault_.reset();

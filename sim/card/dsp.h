@@ -51,7 +51,6 @@ class Dsp {
 
   ReceiveQueue toHost;
   std::vector<Exchange> log;  // What is under way has its entry already.
-  int64_t commandCount = 0;
 
  private:
   enum class Expecting { kNothing, kCommandWord, kWordsOut, kFunctionWords, kNoMoreSense };

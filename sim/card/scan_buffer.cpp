@@ -18,11 +18,6 @@ int64_t ScanBuffer::Waiting() const {
 
 bool ScanBuffer::HasOverrun() const { return lostScans_ || Produced() - next_ > capacity_; }
 
-void ScanBuffer::Overrun() {
-  next_ = Produced();
-  lostScans_ = true;
-}
-
 void ScanBuffer::LimitCapacity(int64_t scans) {
   if (scans > 0) capacity_ = std::min(capacity_, scans);
 }

@@ -28,9 +28,6 @@ class ScanBuffer {
   // Scans appear at once, without time passing.
   void AddScans(int64_t scans) { added_ += scans; }
 
-  // Loses what is waiting, as if the host had come too late. Holds until the next start.
-  void Overrun();
-
   // The kernel's side.
   void SetRate(double hertz) { sampleClock_.SetRate(hertz); }
   void LimitCapacity(int64_t scans);

@@ -40,11 +40,4 @@ void PrivateRegistry::Remove(const std::string& name, const std::string& key) {
   RegDeleteKeyValueA(root_, key.c_str(), name.c_str());
 }
 
-bool PrivateRegistry::HasKey(const std::string& key) const {
-  HKEY opened = nullptr;
-  if (RegOpenKeyA(root_, key.c_str(), &opened) != ERROR_SUCCESS) return false;
-  RegCloseKey(opened);
-  return true;
-}
-
 }  // namespace kx9::sim

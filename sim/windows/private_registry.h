@@ -24,7 +24,6 @@ class PrivateRegistry : public Sole<PrivateRegistry> {
                const std::string& key = kCardsKey);
 
   void Remove(const std::string& name, const std::string& key = kCardsKey);
-  bool HasKey(const std::string& key = kCardsKey) const;
 
  private:
   std::string home_;  // Below HKEY_CURRENT_USER.
