@@ -1,3 +1,4 @@
+// Volts and ratios on their way to codes and back.
 #include "common/converter_codes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Writing and reading numbers.
 #include "common/number_text.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// Decoding the instructions with which the product touches a register window.
 #include "sim/driver/mov_decoder.h"
 
 #include <gtest/gtest.h>

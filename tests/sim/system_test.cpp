@@ -1,3 +1,4 @@
+// The simulated Windows calls, as a loaded DLL meets them.
 #include "sim/windows/system.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// Loading and storing a record through its table of bindings.
 #include "ui/form/binding.h"
 
 #include <gtest/gtest.h>

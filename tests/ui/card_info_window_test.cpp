@@ -1,3 +1,4 @@
+// The card information window.
 #include "ui/card_info_window.h"
 
 #include <gmock/gmock.h>

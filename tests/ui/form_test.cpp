@@ -1,3 +1,4 @@
+// A form as its user meets it: by mouse, by keyboard and on the screen.
 #include "ui/form/form.h"
 
 #include <gmock/gmock.h>

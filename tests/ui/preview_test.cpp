@@ -1,3 +1,4 @@
+// A filter's response, its plot and the window that shows it.
 #include <gmock/gmock.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The block dialogs' own access to the kernel driver and the cards.
 #include "blockdialogs/card/card_access.h"
 
 #include <cstring>

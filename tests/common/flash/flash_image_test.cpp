@@ -1,3 +1,4 @@
+// From the bytes in a card's flash memory to its information record.
 #include "common/flash/flash_image.h"
 
 #include <gmock/gmock.h>

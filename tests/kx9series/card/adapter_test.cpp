@@ -1,3 +1,4 @@
+// Opening a card's host interface, its lock and its flags.
 #include "kx9series/card/adapter.h"
 
 #include "kx9series/card/protocol.h"

@@ -1,3 +1,4 @@
+// What the card layer keeps for each card, and the folders in which it looks.
 #include "kx9series/card/card_table.h"
 
 #include <gmock/gmock.h>

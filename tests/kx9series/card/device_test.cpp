@@ -1,3 +1,4 @@
+// Finding, opening and losing a device of the kernel driver.
 #include "kx9series/card/device.h"
 
 #include "tests/kx9series/card/card_layer_test.h"

@@ -1,3 +1,4 @@
+// The large buffers of a measurement in one piece.
 #include "kx9series/card/page_buffer.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// Host commands, with a card that answers and with one that does not.
 #include "kx9series/card/protocol.h"
 
 #include "tests/kx9series/card/card_layer_test.h"

@@ -1,3 +1,4 @@
+// Classifying, starting and listing the cards when the configuration is opened.
 #include "kx9series/config/card_setup.h"
 
 #include <gmock/gmock.h>

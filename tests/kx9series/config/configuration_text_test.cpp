@@ -1,3 +1,4 @@
+// Writing and reading the texts in which DIAdem stores the settings.
 #include "kx9series/config/configuration_text.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// DIAdem's configuration commands, through the driver that ships.
 #include <gmock/gmock.h>
 
 #include "common/text.h"

@@ -1,3 +1,4 @@
+// The commands with which a script sets an output.
 #include <cmath>
 
 #include "sim/diadem/diadem.h"

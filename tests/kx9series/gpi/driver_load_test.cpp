@@ -1,3 +1,4 @@
+// DIAdem loads the driver and asks what it is.
 #include <gmock/gmock.h>
 
 #include "sim/diadem/diadem.h"

@@ -1,3 +1,4 @@
+// The script variables and their catalogue.
 #include <gmock/gmock.h>
 
 #include "common/text.h"

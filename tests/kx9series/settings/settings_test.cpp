@@ -1,3 +1,4 @@
+// The settings tables, and looking up boards, handle types and channels by name.
 #include <gtest/gtest.h>
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The groups of an acquisition, its download, start and stop.
 #include "kx9series/card/functions/acquisition.h"
 
 #include "kx9series/card/functions/sample_clock.h"

@@ -1,3 +1,4 @@
+// The output stream and the range of the analog outputs.
 #include "kx9series/card/functions/analog_output.h"
 
 #include "kx9series/card/functions/acquisition.h"

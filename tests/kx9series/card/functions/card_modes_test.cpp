@@ -1,3 +1,4 @@
+// The switches of a card, which lie in other places on each interface.
 #include "kx9series/card/functions/card_modes.h"
 
 #include "tests/kx9series/card/functions/function_test.h"

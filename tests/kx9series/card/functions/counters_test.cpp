@@ -1,3 +1,4 @@
+// Counters and encoders on the three families of cards.
 #include "kx9series/card/functions/counters.h"
 
 #include "tests/kx9series/card/functions/function_test.h"

@@ -1,3 +1,4 @@
+// The words with which online functions and triggers reach the DSP.
 #include "kx9series/card/functions/online_functions.h"
 
 #include <cmath>

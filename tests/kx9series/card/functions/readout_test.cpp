@@ -1,3 +1,4 @@
+// Fetching and unpacking what a card has measured.
 #include "kx9series/card/functions/readout.h"
 
 #include "kx9series/card/functions/acquisition.h"

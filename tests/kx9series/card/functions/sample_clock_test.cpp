@@ -1,3 +1,4 @@
+// The sample rate and the conversion delay.
 #include "kx9series/card/functions/sample_clock.h"
 
 #include <limits>

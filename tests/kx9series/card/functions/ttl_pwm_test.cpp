@@ -1,3 +1,4 @@
+// TTL ports, relays and PWM outputs.
 #include <cmath>
 
 #include "kx9series/card/functions/pwm.h"

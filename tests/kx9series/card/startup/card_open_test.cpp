@@ -1,3 +1,4 @@
+// Opening a cold card and a running one.
 #include "kx9series/card/startup/card_open.h"
 
 #include "kx9series/card/protocol.h"

@@ -1,3 +1,4 @@
+// What a card's kernel and its flash memory tell about it.
 #include "kx9series/card/startup/identification.h"
 
 #include "kx9series/card/startup/flash_info.h"

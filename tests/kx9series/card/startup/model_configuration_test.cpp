@@ -1,3 +1,4 @@
+// The bus configuration, memory map and table that each model is given.
 #include "kx9series/card/startup/model_configuration.h"
 
 #include "kx9series/card/startup/boot.h"

@@ -1,3 +1,4 @@
+// Reading DSP program files.
 #include "kx9series/card/startup/program_file.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// Booting a DSP and loading a program into it.
 #include "kx9series/card/startup/program_load.h"
 
 #include "common/win32/file.h"

@@ -1,3 +1,4 @@
+// The start-up window.
 #include "kx9series/card/startup/splash.h"
 
 #include <gmock/gmock.h>
