@@ -22,13 +22,18 @@ function(kx9_library target)
   target_link_libraries(${target} PUBLIC ${arg_LINKS})
 endfunction()
 
-# kx9_dll(<target> FILE <name> EXPORTS <def file> [LINKS <library>...]): a DLL beside the programs.
+# kx9_dll(<target> FILE <name> EXPORTS <def file> [APART_IN <folder>] [LINKS <library>...]): a DLL
+# beside the programs, or in a folder below them where the loader does not find it by itself.
 function(kx9_dll target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE;EXPORTS" "LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE;EXPORTS;APART_IN" "LINKS")
   kx9_folder_sources(sources)
   add_library(${target} SHARED ${sources} ${arg_EXPORTS})
   target_link_libraries(${target} PRIVATE kx9_runtime ${arg_LINKS})
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${arg_FILE} SUFFIX .DLL)
+  if(arg_APART_IN)
+    set_target_properties(${target} PROPERTIES
+                          RUNTIME_OUTPUT_DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${arg_APART_IN}")
+  endif()
 endfunction()
 
 # kx9_ship_dll(<target> DESCRIPTION <text> [FOLDER <folder>]): gives a DLL its version information
