@@ -55,8 +55,9 @@ void SetupOutputConverters(OutputSignalDefinition& record) {
   }
 
   record.range = SignalOutputRange::kFixedOnCard;
-  if (SwitchesRanges(card))
+  if (SwitchesRanges(card)) {
     WriteRegisterBit(card, parameter::kFennOptions, kBipolarOutputBit, true);
+  }
 }
 
 }  // namespace kx9::blocks
