@@ -9,8 +9,8 @@ namespace {
 ui::CardFacts ReadFacts(const CardAccess& access, int card) {
   const HostPort port = access.SelectCard(card);
   ui::CardFacts facts{.record = port.FlashInfoRead()};
-  facts.analogExtension = port.ReadSwRegister(SwRegister::kAnalogExtension);
-  facts.digitalExtension = port.ReadSwRegister(SwRegister::kDigitalExtension);
+  facts.analogExtension = port.ReadSwRegister(parameter::kAnalogExtension);
+  facts.digitalExtension = port.ReadSwRegister(parameter::kDigitalExtension);
   facts.dmaAvailable = access.GetDriver().DmaAvailable(card);
   facts.resources = access.GetDriver().Resources(card);
   if (!facts.resources) facts.resourcesError = GetLastError();

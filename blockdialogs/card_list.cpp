@@ -14,8 +14,8 @@ constexpr ListedCard kNoCard{};
 ListedCard ReadCard(const HostPort& port) {
   ListedCard card{port.FlashInfoRead()};
   if (card.info.IsTervano()) {
-    card.analogExtension = port.ReadSwRegister(SwRegister::kAnalogExtension);
-    card.digitalExtension = port.ReadSwRegister(SwRegister::kDigitalExtension);
+    card.analogExtension = port.ReadSwRegister(parameter::kAnalogExtension);
+    card.digitalExtension = port.ReadSwRegister(parameter::kDigitalExtension);
   }
   return card;
 }

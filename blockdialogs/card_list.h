@@ -11,7 +11,7 @@ namespace kx9::dialogs {
 
 struct ListedCard {
   CardInfoHead info;
-  // Only TERVANO cards take modules; for any other both words are 0.
+  // Only Tervano cards take modules; for any other both words are 0.
   int32_t analogExtension;
   int32_t digitalExtension;
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/choices.h"
+
 namespace kx9::dialogs {
 
 using namespace ui;
@@ -46,10 +48,6 @@ Element ModulationGroup(Handler click) {
   return Group("ModulationGroup", "Modulation",
                {RadioButton("RadioButton5", "Pulsweite").On(click),
                 RadioButton("RadioButton6", "Frequenz").On(click)});
-}
-
-Element EdgeList(std::string name) {
-  return ComboBox(std::move(name), {"steigende Flanke", "fallende Flanke"});
 }
 
 Element NumberEdit(std::string name, std::string unit, std::string unitName) {

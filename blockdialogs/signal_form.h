@@ -24,8 +24,6 @@ ui::Element ConverterGroup(std::string caption);
 // `RadioButton5` for the pulse width, `RadioButton6` for the frequency.
 ui::Element ModulationGroup(ui::Handler click = {});
 
-ui::Element EdgeList(std::string name);
-
 // An edit for a number, with its unit behind it.
 ui::Element NumberEdit(std::string name, std::string unit = "", std::string unitName = "");
 

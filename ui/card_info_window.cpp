@@ -8,10 +8,8 @@
 namespace kx9::ui {
 namespace {
 
-// Two modules have the code 8, each within a wider field of its extension word.
-constexpr uint32_t kAnalog128Bits = 0xF;
-constexpr uint32_t kRelayBits = 0xFF;
-constexpr uint32_t kWideModuleCode = 8;
+// Of the digital extension word, for a counter module.
+constexpr BitField kCounterWidth{.shift = 16, .width = 3};
 
 constexpr const char* kProcessorNames[] = {"Not found", "DSP56301", "DSP56307"};
 
@@ -199,7 +197,7 @@ void TForm1::ShowAnalogModules(uint32_t extension) {
   form_["CheckBox1"].SetChecked(module == AnalogModule::kSampleAndHold);
   form_["CheckBox2"].SetChecked(module == AnalogModule::kChannels32);
   form_["CheckBox3"].SetChecked(hasPga);
-  form_["CheckBox8"].SetChecked((extension & kAnalog128Bits) == kWideModuleCode);
+  form_["CheckBox8"].SetChecked(module == AnalogModule::kChannels128);
   form_.SetVisible({"Label21", "Label22"}, hasPga);
   form_["Label22"].SetText(module == AnalogModule::kPgaType1 ? "1" : "0");
 }
@@ -212,10 +210,10 @@ void TForm1::ShowDigitalModules(uint32_t extension) {
   form_["CheckBox5"].SetChecked(module == DigitalModule::kCurrent);
   form_["CheckBox6"].SetChecked(module == DigitalModule::kFpga);
   form_["CheckBox7"].SetChecked(hasCounters || hasPwm);
-  form_["CheckBox9"].SetChecked((extension & kRelayBits) == kWideModuleCode);
+  form_["CheckBox9"].SetChecked(module == DigitalModule::kRelays);
 
-  const uint32_t channels = extension >> 8 & 0xF;
-  const uint32_t width = extension >> 16 & 0x7;
+  const int32_t channels = kModuleChannels.Of(extension);
+  const int32_t width = kCounterWidth.Of(extension);
   form_["Label27"].SetText(
       hasCounters || hasPwm ? Concat(hasPwm ? "PWM-Kanäle: " : "Anzahl: ", channels) : "");
   form_["Label28"].SetText(hasCounters ? Concat("Bitbreite: ", width) : "");

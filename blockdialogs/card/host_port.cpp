@@ -77,8 +77,8 @@ bool HostPort::ExecuteCardCommand(int32_t vector, std::span<const DspWord> out,
   return answered;
 }
 
-int32_t HostPort::ReadSwRegister(SwRegister number) const {
-  const DspWord request[] = {static_cast<DspWord>(number)};
+int32_t HostPort::ReadSwRegister(int32_t number) const {
+  const DspWord request[] = {number};
   DspWord answer[1];
   return ExecuteCardCommand(kReadParameterVector, request, answer) ? answer[0] : kCardFailure;
 }

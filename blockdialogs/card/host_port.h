@@ -7,17 +7,12 @@
 #include "blockdialogs/card/flash_record.h"
 #include "common/bits.h"
 #include "common/device/host_interface.h"
+#include "common/device/parameter_numbers.h"
 
 namespace kx9::dialogs {
 
 // No DSP word looks like this, and as an extension word it names no module.
 inline constexpr int32_t kCardFailure = 0x55000000;
-
-enum class SwRegister : int32_t {
-  kAnalogExtension = 9,
-  kDigitalExtension = 10,
-  kOutputRanges = 24,
-};
 
 // Both questions take the card's lock, and fail at once while someone else has it: a running
 // measurement is never disturbed.
@@ -33,7 +28,7 @@ class HostPort {
   bool IsCardLocked() const;
 
   // kCardFailure when the card is locked or does not answer.
-  int32_t ReadSwRegister(SwRegister number) const;
+  int32_t ReadSwRegister(int32_t number) const;
 
   // The record of an "Uninstalled Device" when the card is locked or does not answer.
   CardInfoRecord FlashInfoRead() const;

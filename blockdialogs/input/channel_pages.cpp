@@ -3,6 +3,7 @@
 #include "blockdialogs/input/filter_preview.h"
 #include "blockdialogs/signal_form.h"
 #include "common/filter_design/design_records.h"
+#include "ui/choices.h"
 
 namespace kx9::dialogs {
 namespace {
@@ -20,9 +21,7 @@ Element ChannelPage(std::string name, std::string caption, Elements rows) {
 
 Element GeneralPage() {
   const Element settings = Grid({
-      {Label("OversamplingLabel", "Oversampling"),
-       ComboBox("Oversampling", {"kein Oversampling", "2x Oversampling", "4x Oversampling",
-                                 "8x Oversampling", "16x Oversampling"})},
+      {Label("OversamplingLabel", "Oversampling"), ComboBox("Oversampling", OversamplingChoices())},
       {Label("FlankeLabel", "Zählflanke"), EdgeList("Flanke")},
       {Label("PresetLabel", "Zähler-Preset"), NumberEdit("Edit2")},
       {Label("InterpolationLabel", "Interpolation"),
@@ -34,7 +33,7 @@ Element GeneralPage() {
   const Element choices = Row({
       RadioGroup("RadioGroup2", "Verstärkung", {"1x (kein Gain)", "2x", "4x", "8x"}),
       RadioGroup("RadioGroup6", "Bipolar/Unipolar", {"Unipolar (0..10V)", "Bipolar (-10..10V)"}),
-      RadioGroup("RadioGroup1", "Zählerauflösung", {"1 Hz", "10 Hz", "100 Hz", "1000 Hz"}),
+      RadioGroup("RadioGroup1", "Zählerauflösung", CounterResolutionChoices()),
   });
   return ChannelPage("GeneralPage", "Allgemein",
                      {SideBySide({Column({choices}), settings.Grow()})});
@@ -51,12 +50,10 @@ void ComboBox14Change(Form& form) {
 Element FilterPage(Form& form) {
   const Element design = Grid({
       {Label("", "Filterart"),
-       ComboBox("ComboBox14", {"FIR-Filter", "IIR-Filter"}).On([&] { ComboBox14Change(form); })},
-      {Label("", "Filtertyp"),
-       ComboBox("ComboBox15", {"Tiefpass", "Hochpass", "Bandpass", "Bandsperre"})},
+       ComboBox("ComboBox14", FilterKindChoices()).On([&] { ComboBox14Change(form); })},
+      {Label("", "Filtertyp"), ComboBox("ComboBox15", FilterResponseChoices())},
       {Label("", "Methode"), ComboBox("ComboBox16")},
-      {Label("", "Fenster"), ComboBox("ComboBox17", {"Rechteck", "Hanning", "Hamming", "Blackman",
-                                                     "Kaiser", "Barlett", "Dolph-Tschebyscheff"})},
+      {Label("", "Fenster"), ComboBox("ComboBox17", FilterWindowChoices())},
   });
   const Element corners = Grid({
       {Label("", "Eckfrequenz 1"), NumberEdit("Edit1", "Hz")},
@@ -131,7 +128,7 @@ Element CurvePage() {
 
 Element PidPage() {
   const Element controller = Grid({
-      {Label("", "Reglerart"), ComboBox("ComboBox28", {"PID Typ 1", "PID Typ 2"})},
+      {Label("", "Reglerart"), ComboBox("ComboBox28", ControllerTypeChoices())},
       {Label("", "P-Anteil"), NumberEdit("Edit20")},
       {Label("", "I-Anteil"), NumberEdit("Edit21")},
       {Label("", "D-Anteil"), NumberEdit("Edit31")},
@@ -171,9 +168,8 @@ void ShowControlsOfKind(Form& form, InputSignalKind kind) {
 
 void ListDesignMethods(Form& form) {
   const bool isIir = DesignKind{form["ComboBox14"].Position()} == DesignKind::kIir;
-  form["ComboBox16"].SetItems(
-      isIir ? Texts{"Butterworth", "Tschebyscheff 1", "Tschebyscheff 2", "Cauer"}
-            : Texts{"Fenstermethode", "Frequenzmethode", "Remez-Methode"});
+  form["ComboBox16"].SetItems(isIir ? IirMethodChoices()
+                                    : Texts{"Fenstermethode", "Frequenzmethode", "Remez-Methode"});
 }
 
 void RadioButton5Click(Form& form) {

@@ -17,7 +17,6 @@ namespace {
 using namespace ui;
 
 constexpr int kTerminalsPage = 0;
-constexpr int kModuleInputs = 32;
 
 constexpr std::string_view kOversamplingModels[] = {
     "fennPCI/16/20",  "fennPCI/HS/16/20", "fennPCI/HS",    "fennPCI/HS_1",
@@ -43,7 +42,7 @@ const Block kBlockFields[] = {
 
 int ChannelCount(const ListedCard& card, InputSignalKind kind) {
   const bool extended = AnalogModuleOf(card.analogExtension) == AnalogModule::kChannels32;
-  const int analogInputs = card.info.analogInputs.count + (extended ? kModuleInputs : 0);
+  const int analogInputs = card.info.analogInputs.count + (extended ? kSmallModuleInputs : 0);
   switch (kind) {
     case InputSignalKind::kAnalogSingleEnded: return analogInputs;
     case InputSignalKind::kAnalogDifferential: return analogInputs / 2;
@@ -93,7 +92,7 @@ void TConfigureInput::MesskarteChange() {
   SignalartChange();
 }
 
-// Only a TERVANO card can carry both converters, and leave the choice to the user. For a card
+// Only a Tervano card can carry both converters, and leave the choice to the user. For a card
 // that could not be read the block keeps its width.
 void TConfigureInput::OfferConverterWidths(const CardInfoHead& card) {
   const uint8_t width = card.analogInputs.width;

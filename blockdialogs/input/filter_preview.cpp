@@ -58,7 +58,7 @@ std::vector<double> Design(DesignKind kind, DesignRecord& record) {
   if (!library.IsLoaded()) {
     throw Refusal(Concat("Fehler: DLL ", kDesignLibraryFile, " konnte nicht geladen werden"));
   }
-  if (kind != DesignKind::kFir && kind != DesignKind::kIir) {
+  if (!IsFilter(kind)) {
     throw Refusal("Fehler: Ungültiger Filtertyp angegeben");
   }
   if (!library.HasEstimateOrder()) ShowError(kEntryPointMissing);

@@ -6,6 +6,7 @@
 #include "blockdialogs/number_formats.h"
 #include "blockdialogs/signal_form.h"
 #include "common/text.h"
+#include "ui/choices.h"
 
 namespace kx9::dialogs {
 namespace {
@@ -111,19 +112,11 @@ std::vector<Trigger> FieldsOf(const TriggerControls& controls) {
 
 Element TriggerGroup(const TriggerControls& controls, const Handler& change) {
   const auto box = [&](Captioned box) { return CheckBox(box.name, box.caption).On(change); };
-  const Texts types = {"MaxTrigger",
-                       "MinTrigger",
-                       "SchwelleUnterschritten",
-                       "SchwelleUeberschritten",
-                       "SetFensterTrigger",
-                       "GradientenUnterschritten",
-                       "GradientenUeberschritten",
-                       "GradientenFenster"};
   const Texts levels = {"Low", "High"};
   const Element line =
       WithArrows(Edit(controls.line).Width(3), controls.lineArrows, 0, kHighestLine);
   const Element settings = Grid({
-      {Label("", "Triggerart"), ComboBox(controls.type, types).Grow().On(change)},
+      {Label("", "Triggerart"), ComboBox(controls.type, TriggerTypeChoices()).Grow().On(change)},
       {Label("", "Schwelle 1"), NumberEdit(controls.threshold1, "V")},
       {Label("", "Schwelle 2"), NumberEdit(controls.threshold2, "V")},
       {box(controls.acts), ComboBox(controls.target, {"A/D Messung", "D/A-Ausgabe", "CT-Messung"})},

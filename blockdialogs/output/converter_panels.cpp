@@ -10,10 +10,6 @@ namespace {
 
 using namespace ui;
 
-// Four outputs share a range, which is bipolar when their bit of the register is set.
-constexpr int kOutputsPerGroup = 4;
-constexpr int kFirstRangeBit = 12;
-
 constexpr char kUnknownRange[] = "-";
 
 constexpr struct RangeLabels {
@@ -32,9 +28,9 @@ constexpr struct RangeLabels {
 Element RangesGroup() {
   std::vector<Elements> rows;
   for (const RangeLabels& labels : kRangeLabels) {
-    const int first = rows.size() * kOutputsPerGroup;
+    const int first = rows.size() * kOutputsPerRangeGroup;
     rows.push_back({Label(labels.converter, "DAC"),
-                    Label(labels.outputs, Concat(first, "..", first + kOutputsPerGroup - 1)),
+                    Label(labels.outputs, Concat(first, "..", first + kOutputsPerRangeGroup - 1)),
                     Label(labels.verb, "ist konfiguriert für"),
                     Label(labels.range, kUnknownRange).Width(7), Label(labels.unit, "Volt")});
   }
@@ -54,14 +50,14 @@ Element TervanoPanel() {
 int32_t ReadOutputRanges(int card) {
   CardAccess access;
   access.AcquireCard(card);
-  return access.SelectCard(card).ReadSwRegister(SwRegister::kOutputRanges);
+  return access.SelectCard(card).ReadSwRegister(parameter::kAnalogOptions);
 }
 
 void ShowRanges(Form& form, int outputs, int32_t ranges) {
   for (int group = 0; group < std::ssize(kRangeLabels); ++group) {
     const auto& [converter, numbers, verb, range, unit] = kRangeLabels[group];
-    const bool known = ranges != kCardFailure && group <= (outputs - 1) / kOutputsPerGroup;
-    const bool bipolar = TestBit(ranges, kFirstRangeBit + group);
+    const bool known = ranges != kCardFailure && group <= (outputs - 1) / kOutputsPerRangeGroup;
+    const bool bipolar = IsRangeGroupBipolar(ranges, group);
     form.SetEnabled({converter, numbers, verb, range, unit}, known);
     form[range].SetText(!known ? kUnknownRange : bipolar ? "±10V" : "0..10V");
   }

@@ -1,4 +1,4 @@
-// What the output dialog shows of a card's D/A converters: on a TERVANO card the choices and the
+// What the output dialog shows of a card's D/A converters: on a Tervano card the choices and the
 // modules, on any other the ranges that are set on the card itself.
 #pragma once
 

@@ -38,4 +38,11 @@ inline constexpr int kBipolarOutputBit = 1;
 inline constexpr DspWord kTervanoBipolarBits = Bit(0) | Bit(kBipolarOutputBit);
 inline constexpr int kTervanoMultiplexerBit = 2;
 
+// Where the output ranges are set on the card itself, `kAnalogOptions` shows them by groups.
+inline constexpr int kOutputsPerRangeGroup = 4;
+constexpr bool IsRangeGroupBipolar(DspWord analogOptions, int group) {
+  constexpr int kFirstGroupBit = 12;
+  return TestBit(analogOptions, kFirstGroupBit + group);
+}
+
 }  // namespace kx9

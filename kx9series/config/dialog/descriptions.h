@@ -18,10 +18,6 @@ ui::Element DescribeTriggerPage(InputPages& inputs);
 
 inline constexpr char kHelpFile[] = "KX9PCI.HLP";
 
-inline ui::Element EdgeList(std::string name) {
-  return ui::ComboBox(std::move(name), {"steigende Flanke", "fallende Flanke"});
-}
-
 // A field with its unit behind it.
 inline ui::Element WithUnit(const ui::Element& field, const ui::Element& unit) {
   return ui::Row({field.Grow(), unit.Width(2)}).Spacing(4, 0);

@@ -23,7 +23,7 @@ class CardAccessTest : public MachineTest {
     return Concat(access.SelectCard(number).FlashInfoRead().modelName.View());
   }
   int32_t AnalogExtension() const {
-    return access.SelectCard(0).ReadSwRegister(SwRegister::kAnalogExtension);
+    return access.SelectCard(0).ReadSwRegister(parameter::kAnalogExtension);
   }
 
   Card& card = machine.Plug(kTervano);
@@ -120,7 +120,7 @@ TEST_F(CardAccessTest, ALockedCardIsLeftAlone) {
   access.AcquireCard(0);
   const HostPort port = access.SelectCard(0);
   card.SetFlag(HostFlag::kLocked);
-  EXPECT_EQ(port.ReadSwRegister(SwRegister::kAnalogExtension), 0x55000000);
+  EXPECT_EQ(port.ReadSwRegister(parameter::kAnalogExtension), 0x55000000);
   EXPECT_EQ(port.FlashInfoRead().modelName, "Uninstalled Device");
   EXPECT_THAT(card.Log(), IsEmpty());
   EXPECT_TRUE(card.HasFlag(HostFlag::kLocked));

@@ -2,6 +2,7 @@
 
 #include "kx9series/config/dialog/descriptions.h"
 #include "kx9series/config/dialog/hardware_dialog.h"
+#include "ui/choices.h"
 
 namespace kx9::driver {
 

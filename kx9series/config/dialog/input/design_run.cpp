@@ -62,7 +62,7 @@ std::optional<std::vector<double>> Design(const ui::Form& form, DesignKind kind,
     ShowError(Translate(form, phrase::kNoEstimateOrder));
     return std::nullopt;
   }
-  if (kind != DesignKind::kFir && kind != DesignKind::kIir) {
+  if (!IsFilter(kind)) {
     ShowError(Translate(form, phrase::kInvalidFilterKind));
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #include "kx9series/config/dialog/input/filter_sheet.h"
 
 #include "kx9series/config/dialog/number_formats.h"
+#include "ui/choices.h"
 
 namespace kx9::driver {
 namespace {
@@ -22,7 +23,7 @@ void ListDesignMethods(ui::Form& form, DesignKind kind) {
   if (kind == DesignKind::kFir) {
     methods.SetItems({"Fenstermethode", "FFT-Methode", "Remez-Methode"});
   } else if (kind == DesignKind::kIir) {
-    methods.SetItems({"Butterworth", "Tschebyscheff 1", "Tschebyscheff 2", "Cauer"});
+    methods.SetItems(ui::IirMethodChoices());
   } else {
     return;
   }

@@ -3,6 +3,7 @@
 #include "kx9series/config/dialog/descriptions.h"
 #include "kx9series/config/dialog/input/input_pages.h"
 #include "kx9series/settings/handles.h"
+#include "ui/choices.h"
 
 namespace kx9::driver {
 
@@ -38,9 +39,8 @@ Element CounterGroup(InputPages& inputs) {
           .On([&] { inputs.ComboBox7Change(); });
   const Element fields = Grid({
       {Label("Label2", "Zählmodus"), mode.Grow(), Label("Label7", "Startwert"), Edit("Edit4")},
-      {Label("Label14", "Frequenz-Auflösung"),
-       ComboBox("ComboBox9", {"1 Hz", "10 Hz", "100 Hz", "1000 Hz"}), Label("Label27", "Flanke"),
-       EdgeList("ComboBox17")},
+      {Label("Label14", "Frequenz-Auflösung"), ComboBox("ComboBox9", CounterResolutionChoices()),
+       Label("Label27", "Flanke"), EdgeList("ComboBox17")},
       {Label("Label15", "Taktart (nur HS-Counter)"),
        ComboBox("ComboBox10", {"extern getaktet", "jede Periode", "interner Zeitgeber"}),
        Label("Label97", "SSI-Takt"), ComboBox("ComboBox32", {"Intern", "Extern"})},
@@ -61,9 +61,7 @@ Element CounterGroup(InputPages& inputs) {
 }
 
 Element GeneralSheet() {
-  const Element oversampling =
-      ComboBox("cbADOversampling", {"kein Oversampling", "2x Oversampling", "4x Oversampling",
-                                    "8x Oversampling", "16x Oversampling"});
+  const Element oversampling = ComboBox("cbADOversampling", OversamplingChoices());
   const Element fields = Grid({
       {Label("lblADOversampling", "Oversampling"), oversampling.Help(20).Span(2)},
       {CheckBox("InitDAC", "Initialisierung der Analogausgänge").Checked().Pixels(0, 21)},
@@ -88,13 +86,10 @@ Element FilterUnits() {
 
 Element FilterSheet(InputPages& inputs) {
   const Element kind =
-      ComboBox("ComboBox16", {"FIR-Filter", "IIR-Filter"}).On([&] { inputs.ComboBox16Change(); });
+      ComboBox("ComboBox16", FilterKindChoices()).On([&] { inputs.ComboBox16Change(); });
   const Element response =
-      ComboBox("ComboBox15", {"Tiefpass", "Hochpass", "Bandpass", "Bandsperre"}).On([&] {
-        inputs.ComboBox15Change();
-      });
-  const Element window = ComboBox("ComboBox27", {"Rechteck", "Hanning", "Hamming", "Blackman",
-                                                 "Kaiser", "Barlett", "Dolph-Tschebyscheff"});
+      ComboBox("ComboBox15", FilterResponseChoices()).On([&] { inputs.ComboBox15Change(); });
+  const Element window = ComboBox("ComboBox27", FilterWindowChoices());
   constexpr int kLabelWidth = 16;
   const Element active = Column({CheckBox("CheckBox2", "Filterung aktivieren").Help(20)});
   const Element lists = Grid({
@@ -127,7 +122,7 @@ Element RangeSheet() {
 Element ControllerSheet() {
   const Element left = Grid({
       {CheckBox("CheckBox6", "Aktiv").Pixels(0, 21).Span(2)},
-      {Label("Label78", "Reglerart"), ComboBox("ComboBox28", {"PID Typ 1", "PID Typ 2"}).Grow()},
+      {Label("Label78", "Reglerart"), ComboBox("ComboBox28", ControllerTypeChoices()).Grow()},
       {Label("Label58", "P-Anteil"), Edit("Edit20")},
       {Label("Label76", "I-Anteil"), Edit("Edit21")},
       {Label("Label77", "D-Anteil"), Edit("Edit31")},

@@ -5,6 +5,7 @@
 #include "kx9series/config/dialog/descriptions.h"
 #include "kx9series/config/dialog/input/input_pages.h"
 #include "kx9series/config/dialog/input/trigger_controls.h"
+#include "ui/choices.h"
 
 namespace kx9::driver {
 
@@ -33,10 +34,7 @@ Element Level(const LevelControl& names) {
 
 Element TriggerGroup(const TriggerControls& names, const TriggerWording& wording,
                      const Handler& change) {
-  const Element kind = ComboBox(
-      names.kind, {"MaxTrigger", "MinTrigger", "SchwelleUnterschritten", "SchwelleUeberschritten",
-                   "SetFensterTrigger", "GradientenUnterschritten", "GradientenUeberschritten",
-                   "GradientenFenster"});
+  const Element kind = ComboBox(names.kind, TriggerTypeChoices());
   const Element target =
       ComboBox(names.target.control, {"A/D-Messung", "D/A-Ausgabe", "CT-Messung", "keine Messung"});
   const Element fields = Grid({

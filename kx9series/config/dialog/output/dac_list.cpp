@@ -12,9 +12,6 @@ namespace kx9::driver {
 namespace {
 
 constexpr int kMostDacs = 16;
-constexpr int kDacsPerGroup = 4;
-// Among the analog options each group has a bit, which is set when it is bipolar.
-constexpr int kFirstGroupBit = 12;
 
 DspWord ReadAnalogOptions(int card) {
   const CardOpening opening(card);
@@ -31,10 +28,10 @@ void RefreshDacList(ui::Form& form) {
   ui::Control& memo = form["Memo1"];
   memo.SetItems({Translate(form, phrase::kDacSettings)});
   if (dacs == 0 || dacs > kMostDacs) return memo.AddItem(Translate(form, phrase::kNoDacs));
-  for (int first = 0; first < dacs; first += kDacsPerGroup) {
-    const bool bipolar = TestBit(options, kFirstGroupBit + first / kDacsPerGroup);
-    memo.AddItem(
-        Concat("DAC ", first, "..", first + kDacsPerGroup - 1, bipolar ? ": ±10V" : ": 0..10V"));
+  for (int first = 0; first < dacs; first += kOutputsPerRangeGroup) {
+    const bool bipolar = IsRangeGroupBipolar(options, first / kOutputsPerRangeGroup);
+    memo.AddItem(Concat("DAC ", first, "..", first + kOutputsPerRangeGroup - 1,
+                        bipolar ? ": ±10V" : ": 0..10V"));
   }
 }
 
