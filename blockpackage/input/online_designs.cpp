@@ -46,7 +46,7 @@ DesignRecord FilterRequest(const SignalFilterEntry& filter, double rate) {
       .corner3 = filter.corner3,
       .corner4 = filter.corner4,
       .attenuationUnit = AttenuationUnit{filter.attenuationUnit},
-      // The dialog's preview pairs these the other way round, but stored blocks run with this.
+      // The record has the stop band's attenuation first.
       .passBandAttenuation = static_cast<double>(filter.attenuation2),
       .stopBandAttenuation = static_cast<double>(filter.attenuation1),
       .order = filter.order,

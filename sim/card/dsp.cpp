@@ -53,8 +53,9 @@ void Dsp::OnHostCommand(int vector) {
   if (IsHalted()) return;
   if (vector != kHostReset.vector) {
     ExpectIdle();
-    if (toHost.Size() > 0)
+    if (toHost.Size() > 0) {
       board_.breaches.Report(toHost.Size(), " words unread at command ", vector);
+    }
   }
   toHost = {};
   Begin({.vector = vector});

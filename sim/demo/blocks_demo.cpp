@@ -114,7 +114,8 @@ int main() {
   good &= Run(rig, rig.host.Restore(kInputBlock, inputImage),
               rig.host.Restore(kOutputBlock, outputImage));
 
-  for (const std::string& breach : rig.library.breaches)
+  for (const std::string& breach : rig.library.breaches) {
     std::printf("FAILED: %s\n", breach.c_str());
+  }
   return good && rig.library.breaches.empty() ? 0 : 1;
 }

@@ -166,8 +166,9 @@ DWORD KernelDriver::Map(OpenDevice& open, Transfer& transfer) {
 
 DWORD KernelDriver::Unmap(OpenDevice& open, const Transfer& transfer) {
   const size_t size = transfer.input.size();
-  if (size != kShortUnmap && (size != kLongUnmap || !takesLongUnmap))
+  if (size != kShortUnmap && (size != kLongUnmap || !takesLongUnmap)) {
     return ERROR_INVALID_PARAMETER;
+  }
   uintptr_t window = 0;
   std::memcpy(&window, transfer.input.data(), sizeof window);
   if (std::erase(open.windows, window) == 0) {

@@ -25,6 +25,12 @@ std::vector<std::string> MessageBoxes::Texts() const {
   return texts;
 }
 
+std::vector<std::string> MessageBoxes::TakeTexts() {
+  std::vector<std::string> texts = Texts();
+  Clear();
+  return texts;
+}
+
 int WINAPI MessageBoxes::OnMessageBox(HWND owner, const char* text, const char* title, UINT style) {
   if (Instance().leftToUser_) {
     return Instance().messageBox_.Original<decltype(MessageBoxA)>()(owner, text, title, style);

@@ -33,6 +33,9 @@ class MessageBoxes : public Sole<MessageBoxes> {
   std::vector<std::string> Texts() const;
   void Clear() { shown_.clear(); }
 
+  // Answers the texts and forgets the boxes.
+  std::vector<std::string> TakeTexts();
+
  private:
   static int WINAPI OnMessageBox(HWND owner, const char* text, const char* title, UINT style);
 

@@ -94,11 +94,7 @@ class DialogTest : public MachineTest {
     });
   }
 
-  Texts TakeBoxes() {
-    const Texts texts = machine.messageBoxes.Texts();
-    machine.messageBoxes.Clear();
-    return texts;
-  }
+  Texts TakeBoxes() { return machine.messageBoxes.TakeTexts(); }
 
   LoadedDll dll{ShippedPath("KX9_DEFS.DLL")};
 };

@@ -95,8 +95,9 @@ TEST_F(PackageTest, ADestroyedBlockIsNeverTouchedAgain) {
 
   EXPECT_EQ(host.Call(kInitSim, {0, kInputBlock, handle}), 0);
   EXPECT_EQ(host.Call(kGetParameters, {0, kInputBlock, handle}), 0);
-  for (PackageExport entry : {kStarten, kPause, kStoppen, kDestroyBlock})
+  for (PackageExport entry : {kStarten, kPause, kStoppen, kDestroyBlock}) {
     host.Call(entry, {1, 0, handle});
+  }
   EXPECT_THAT(library.calls, IsEmpty());
 }
 

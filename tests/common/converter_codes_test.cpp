@@ -45,8 +45,9 @@ TEST(ConverterCodes, EveryOffsetCodeSurvivesTheWayThroughVolts) {
   EXPECT_NEAR(CodeToVolts12(4095), 9.99512, 1e-5);
   EXPECT_GT(CodeToVolts12(0x80000000), 10.0f);
   for (uint32_t code = 0; code <= 4095; ++code) ASSERT_EQ(VoltsToCode12(CodeToVolts12(code)), code);
-  for (uint32_t code = 0; code <= 65535; ++code)
+  for (uint32_t code = 0; code <= 65535; ++code) {
     ASSERT_EQ(VoltsToCode16(CodeToVolts16(code)), code);
+  }
 }
 
 TEST(ConverterCodes, FractionsAreCutOffAndNoNumberIsZero) {

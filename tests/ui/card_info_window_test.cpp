@@ -53,8 +53,9 @@ TEST(CardInfoWindow, ShowsTheCardsValues) {
   TForm1 info;
   Inspect(info, SampleCard(), [](sim::Window& window) {
     Texts edits;
-    for (int number = 1; number <= 20; ++number)
+    for (int number = 1; number <= 20; ++number) {
       edits.push_back(window.Text(Concat("Edit", number)));
+    }
     EXPECT_THAT(edits, ElementsAre("TERVANO/PCI", "Serie 7", "0815", "Prüfstand Süd", "4711",
                                    "24.03.2004", "32", "24", "2", "3", "8", "4", "80", "DSP56301",
                                    "0", "Not found", "16 Bit", "12 Bit", "400", "100"));

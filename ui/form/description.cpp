@@ -56,7 +56,6 @@ Element Element::Checked() const { return With(*this, &State::checked, true); }
 Element Element::Selected(int position) const { return With(*this, &State::position, position); }
 Element Element::Disabled() const { return With(*this, &State::enabled, false); }
 Element Element::Hidden() const { return With(*this, &State::visible, false); }
-Element Element::KeepsPlace() const { return With(*this, &Traits::keepsPlace, true); }
 Element Element::ReadOnly() const { return With(*this, &Traits::readOnly, true); }
 Element Element::MaxLength(int characters) const {
   return With(*this, &Traits::maxLength, characters);

@@ -1,12 +1,11 @@
 // Describing a form: what its controls are and how they stand in rows, columns and groups.
 //
-//   Column({
-//       Group("GroupBox1", "Filter", {Grid({
-//           {Label("Label1", "Art"), ComboBox("Kind", {"FIR", "IIR"}).On([this] { KindChange();
-//           })}, {Label("Label2", "Eckfrequenz"), Edit("Corner").Help(20), Label("", "Hz")},
-//       })}),
-//       Row({Spring(), Button("OKButton", "OK").Default().On([this] { OKButtonClick(); })}),
-//   })
+//   const Element fields = Grid({
+//       {Label("Label1", "Art"), ComboBox("Kind", {"FIR", "IIR"}).On([this] { KindChange(); })},
+//       {Label("Label2", "Eckfrequenz"), Edit("Corner").Help(20), Label("", "Hz")},
+//   });
+//   const Element ok = Button("OKButton", "OK").Default().On([this] { OKButtonClick(); });
+//   return Column({Group("GroupBox1", "Filter", {fields}), Row({Spring(), ok})});
 //
 // Sizes follow from the texts, and the Tab key goes through the controls in the order given. A
 // control that the code never addresses needs no name.
@@ -74,7 +73,6 @@ struct Traits {
   int span = 1;
   bool grows = false;
   bool growsDown = false;
-  bool keepsPlace = false;
   int characters = 0;
   int lines = 0;
   Margins margins;
@@ -104,9 +102,8 @@ struct Element {
   Element Checked() const;
   Element Selected(int position) const;
   Element Disabled() const;
-  // A hidden control leaves its room to the others, unless it keeps its place.
+  // A hidden control leaves its room to the others.
   Element Hidden() const;
-  Element KeepsPlace() const;
   // An edit or a check box that only displays.
   Element ReadOnly() const;
   Element MaxLength(int characters) const;

@@ -64,8 +64,9 @@ std::optional<int32_t> RealtimeValuesGet(int card, std::span<int32_t> values, in
 
   std::array<ValueForm, kMaxGroups> formRoom;
   const auto forms = std::span(formRoom).first(sourceCount);
-  for (int32_t source = 0; source < sourceCount; ++source)
+  for (int32_t source = 0; source < sourceCount; ++source) {
     forms[source] = FormOfSource(card, source);
+  }
 
   const int32_t wordsPerCount = settings.counters32Bit ? 2 : 1;
   const auto [status, count] = ExecuteCommandCounted(*AdapterOf(card), command::kRealtimeData,

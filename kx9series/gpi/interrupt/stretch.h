@@ -25,8 +25,9 @@ inline TDSP56301_PCIAdapter* MappedAdapter(const DriverMemoryBlock* device) {
 // further ports on the cards with 24 lines to a port.
 inline PortField LocateAtTick(const DriverMemoryBlock& device, int width, int32_t channel) {
   const bool tervano = device.interfaceKind == InterfaceKind::kTervano;
-  if (width == kWordLines)
+  if (width == kWordLines) {
     return {channel, {.shift = tervano ? 0 : channel % 2 * kByteLines, .width = width}};
+  }
   const int perPort = (tervano ? kTervanoPortLines : kFennPortLines) / width;
   return {channel / perPort, {.shift = channel % perPort * width, .width = width}};
 }

@@ -42,8 +42,9 @@ class PortPlan {
   // A port that could not be read is left alone: its other lines are not known.
   void Write() const {
     for (const auto& [place, port] : ports_) {
-      if (port.read && port.wanted != *port.read)
+      if (port.read && port.wanted != *port.read) {
         TtlPutPort(place.first, place.second, port.wanted);
+      }
     }
   }
 

@@ -70,8 +70,9 @@ TEST_F(DesignLibraryTest, DesignedFiltersMeetTheirToleranceScheme) {
       const FilterDesign design = library.DesignFilter(kind, record);
 
       ASSERT_EQ(design.result, DesignResult::kSuccess);
-      for (double hertz : passed)
+      for (double hertz : passed) {
         EXPECT_NEAR(DecibelAt(kind, design.coefficients, hertz), 0, 1.001);
+      }
       for (double hertz : stopped) EXPECT_LT(DecibelAt(kind, design.coefficients, hertz), -40);
     }
   }

@@ -55,7 +55,7 @@ void Widget::Measure() {
   demand_.size.cx =
       std::max<LONG>({demand_.size.cx, Now().pixels.cx, GetFont().WidthOf(traits.characters)});
   demand_.size.cy = std::max(demand_.size.cy, Now().pixels.cy);
-  demand_.takesRoom = demand_.takesRoom && (Now().visible || traits.keepsPlace);
+  demand_.takesRoom = demand_.takesRoom && Now().visible;
   if (traits.grows) demand_.fillsAcross = demand_.wantsWidth = true;
   if (traits.growsDown) demand_.fillsDown = demand_.wantsHeight = true;
 }

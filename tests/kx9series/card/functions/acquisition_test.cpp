@@ -37,8 +37,9 @@ TEST_F(Acquisition, TakesNoMoreThan1024Groups) {
   Open(sim::kFenn);
   board->Fail(Fault::kRefuse, {.times = 1});
   EXPECT_FALSE(MeasureGroupAddA(card, Input(0), kBipolar));
-  for (int group = 0; group < 1024; ++group)
+  for (int group = 0; group < 1024; ++group) {
     ASSERT_TRUE(MeasureGroupAddA(card, Input(0), kBipolar));
+  }
 
   Forget();
   EXPECT_FALSE(MeasureGroupAddA(card, Input(0), kBipolar));

@@ -46,8 +46,9 @@ class FunctionTest : public CardLayerTest {
 
   Writes TakeWrites() {
     Writes writes;
-    for (const sim::Exchange& write : board->Log({67}))
+    for (const sim::Exchange& write : board->Log({67})) {
       writes.push_back({write.out[0], write.out[1]});
+    }
     board->TakeLog();
     return writes;
   }

@@ -34,8 +34,9 @@ class Readout : public FunctionTest {
   }
 
   void AddAnalogInputs(int count) {
-    for (int channel = 0; channel < count; ++channel)
+    for (int channel = 0; channel < count; ++channel) {
       MeasureGroupAddA(card, Input(channel), kBipolar);
+    }
   }
 
   void AddWideCounter(int counter, uint32_t count) {

@@ -24,8 +24,9 @@ class BoardPage : public DialogTest {
 
   std::string CurveFiles() {
     std::string files;
-    for (size_t card = 0; card < 3; ++card)
+    for (size_t card = 0; card < 3; ++card) {
       files += Stored(Inputs("HS_Counter_In", card), "datname");
+    }
     return files;
   }
 
@@ -103,7 +104,7 @@ TEST_F(BoardPage, InputSettingsStayWithTheBoardThatDiademKeeps) {
     ChooseBoards(dialog, {1});
     dialog.Click("Abbrechen");
   });
-  TakeMessages();
+  TakeBoxes();
   EXPECT_EQ(CurveFiles(), "ABC");
   Edit({3, Board(), ""}, [](Window& dialog) { ChooseBoards(dialog, {2}); });
   EXPECT_EQ(CurveFiles(), "ABC");

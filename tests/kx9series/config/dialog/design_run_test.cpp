@@ -75,7 +75,7 @@ TEST_F(DesignRun, EachFailureHasItsMessage) {
     machine.hostFolder.Write(kDesignLibraryFile, "no library");
     Run(dialog, {cancel});
   });
-  EXPECT_THAT(TakeMessages(),
+  EXPECT_THAT(TakeBoxes(),
               ElementsAre("Achtung: Fehler bei Filterberechnung",
                           "Fehler: Prozedureinsprung konnte nicht gefunden werden",
                           "Fehler: Ungültiger Filtertyp angegeben",

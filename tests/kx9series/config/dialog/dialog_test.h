@@ -18,7 +18,7 @@ using testing::IsEmpty;
 // A message box fails the test, unless the test has taken it.
 class DialogTest : public DiademTest {
  protected:
-  ~DialogTest() override { EXPECT_THAT(TakeMessages(), IsEmpty()); }
+  ~DialogTest() override { EXPECT_THAT(TakeBoxes(), IsEmpty()); }
 
   Subject Inputs(std::string type = "Analog_In", size_t card = 0) {
     return Subject::Inputs(Board(card), std::move(type));
@@ -52,11 +52,7 @@ class DialogTest : public DiademTest {
     return value;
   }
 
-  Texts TakeMessages() {
-    const Texts texts = machine.messageBoxes.Texts();
-    machine.messageBoxes.Clear();
-    return texts;
-  }
+  Texts TakeBoxes() { return machine.messageBoxes.TakeTexts(); }
 
   // Those of the controls that can be used, with a blank between two.
   static std::string Enabled(const Window& dialog, std::initializer_list<const char*> controls) {

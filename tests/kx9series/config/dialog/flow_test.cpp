@@ -95,7 +95,7 @@ TEST_F(Flow, DiscardingKeepsOnlyWhatAChangeOfChannelHasStored) {
   EXPECT_EQ(discard(Outputs(), "edtOFG_Multiplier", "ComboBox8", "OutputHandle"), Outputs());
   EXPECT_EQ(Stored(Outputs(), "Multi"), "11|1|0|0|");
   EXPECT_EQ(Stored(Subject::Board(Board()), "SMS"), "0");
-  EXPECT_EQ(TakeMessages(), Texts(4, "Wollen Sie alle Änderungen verwerfen?"));
+  EXPECT_EQ(TakeBoxes(), Texts(4, "Wollen Sie alle Änderungen verwerfen?"));
 }
 
 TEST_F(Flow, TheSystemMenuStoresTheBoardAndTheTypeButNoInputChannel) {

@@ -63,7 +63,7 @@ TEST_F(InputPages, PulseRatiosAreCorrectedOnceWithAMessage) {
     dialog.Type("Edit39", "101");
     dialog.Click("Button5");
   });
-  EXPECT_THAT(TakeMessages(),
+  EXPECT_THAT(TakeBoxes(),
               ElementsAre("Achtung: Pulspausenverhältnis kleiner 0%, wird auf 0% gesetzt",
                           "Achtung: Pulspausenverhältnis größer 100%, wird auf 100% gesetzt"));
   EXPECT_EQ(Stored(Inputs(), "PPVMin"), "0|0|0|0|");

@@ -124,7 +124,7 @@ TEST_F(Languages, ABoardKeepsItsLanguageForCaptionsAndMessages) {
     EXPECT_EQ(dialog.Items("Memo1")[0], "DAC settings");
     dialog.Type("edtOFG_Amplitude", "11");
   });
-  EXPECT_THAT(TakeMessages(), ElementsAre(StartsWith("Function generator error")));
+  EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("Function generator error")));
   Edit(Inputs("Analog_In", 1), [](Window& dialog) {
     EXPECT_EQ(dialog.Text("Label56"), "min. Pulspausenverhältnis");
     EXPECT_EQ(dialog.Text("ComboBox7"), "Impulszähler");

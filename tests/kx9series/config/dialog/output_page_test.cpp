@@ -40,7 +40,7 @@ TEST_F(OutputPage, AnAmplitudeIsLimitedUpwardsOnlyWithOneMessage) {
     dialog.Choose("ComboBox8", 1);
     dialog.Type("edtOFG_Amplitude", "12.5");
   });
-  EXPECT_THAT(TakeMessages(), ElementsAre("Fehler aus Funktionsgenerator: Amplitude zu gross!"));
+  EXPECT_THAT(TakeBoxes(), ElementsAre("Fehler aus Funktionsgenerator: Amplitude zu gross!"));
   Edit(Outputs(), [](Window& dialog) {
     EXPECT_EQ(dialog.Text("edtOFG_Amplitude"), "-12,50");
     dialog.Choose("ComboBox8", 1);
@@ -132,7 +132,7 @@ TEST_F(OutputPage, AnImplicitChannelGivesTheTimeBase) {
       dialog.Click("Button2");
     }
   });
-  EXPECT_THAT(TakeMessages(),
+  EXPECT_THAT(TakeBoxes(),
               ElementsAre("Einzustellende Frequenz? 1000,00 Hz", "Einzustellende Frequenz? 1,00 Hz",
                           testing::StartsWith("Dieser Kanal enthält explizite")));
   EXPECT_EQ(Stored(Outputs(), "Frequenz"), "1000");

@@ -48,8 +48,9 @@ TEST_P(EveryMode, DeliversAnalogDigitalAndCounterChannels) {
   Measure();
 
   const int first = single ? 0 : kFirstAcquired;
-  for (size_t i = 0; i < inputs.size(); ++i)
+  for (size_t i = 0; i < inputs.size(); ++i) {
     ExpectStaircase(group.Values(i), count, inputs[i], first);
+  }
   ExpectRisingCount(group.Values(7), count, 1, first);
 
   // In blocks and files a digital channel is its whole port.

@@ -19,8 +19,9 @@ class CaptionFiles : public Target {
  public:
   CaptionFiles() {
     InstallCaptionFiles(folder_);
-    for (size_t file = 0; file < std::size(kFiles); ++file)
+    for (size_t file = 0; file < std::size(kFiles); ++file) {
       sound_[file] = folder_.Read(kFiles[file]);
+    }
   }
 
   bool Feed(Mutator& mutator, Depth depth) override {

@@ -104,8 +104,9 @@ class ConfigurationTexts : public Target {
       const std::string board = rig_.Board(card);
       KeepDefaults(Subject::Board(board));
       for (const Feature& input : kInputFeatures) KeepDefaults(Subject::Inputs(board, input.type));
-      for (const Feature& output : kOutputFeatures)
+      for (const Feature& output : kOutputFeatures) {
         KeepDefaults(Subject::Outputs(board, output.type));
+      }
     }
   }
 
