@@ -8,7 +8,7 @@ CardInfoRecord DecodeFlashRecord(const FlashInfoImage& image) {
   CardInfoRecord info{DecodeFlashHead(image)};
   info.modelName.Assign(TrimTrailingBlanks(info.modelName.View()));
 
-  FlashImageReader reader(image, 3584);
+  FlashImageReader reader(image, kFlashTailOffset);
   for (size_t i = 0; i < 96; ++i) info.opaque3628[i] = reader.GetBigEndian24();
   for (size_t i = 0; i < 16; ++i) info.opaque4036[i] = reader.GetBigEndian24();
   reader.GetBytes(info.opaque4100);

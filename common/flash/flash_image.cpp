@@ -99,14 +99,19 @@ CardInfoHead DecodeFlashHead(const FlashInfoImage& image) {
 CardInfoRecord DecodeFlashInfo(const FlashInfoImage& image) {
   CardInfoRecord info{DecodeFlashHead(image)};
 
-  FlashImageReader reader(image, 3584);
+  // Where the maker's further tables begin.
+  constexpr size_t kSecondTable = 3728;
+  constexpr size_t kThirdTable = 3872;
+  constexpr size_t kFourthTable = 4096;
+
+  FlashImageReader reader(image, kFlashTailOffset);
   for (size_t i = 0; i < 16; ++i) info.opaque3626[i] = reader.GetBigEndian16();
-  reader = {image, 3728};
+  reader = {image, kSecondTable};
   for (size_t i = 0; i < 16; ++i) info.opaque3658[i] = reader.GetBigEndian16();
-  reader = {image, 3872};
+  reader = {image, kThirdTable};
   for (size_t i = 0; i < 16; ++i) info.opaque3692[i] = reader.GetBigEndian24();
   reader.GetBytes(info.opaque3769);
-  reader = {image, 4096};
+  reader = {image, kFourthTable};
   info.opaque3936 = reader.GetBigEndian24();
   for (size_t i = 0; i < 1024; ++i) info.opaque3940[i] = reader.GetBigEndian24();
   return info;

@@ -17,6 +17,9 @@ inline constexpr size_t kFlashInfoLength = 7174;
 
 using FlashInfoImage = std::array<uint8_t, kFlashInfoLength>;
 
+// From here on each DLL reads the image in its own way.
+inline constexpr size_t kFlashTailOffset = 3584;
+
 FlashInfoImage CompactFlashImage(std::span<const DspWord, kFlashInfoLength> words);
 
 // Takes the fields of an image one after the other.

@@ -1,3 +1,4 @@
+// The gauges of memory, handles and objects see what is really left behind.
 #include "sim/windows/resource_gauges.h"
 
 #include <gmock/gmock.h>

@@ -39,6 +39,10 @@ std::optional<SampleClock> ClockFor(int32_t converterClock, double rate) {
   return SampleClock{.dividerWord = RoundToInt(ticks - 1), .halvings = halvings};
 }
 
+// In nanoseconds.
+constexpr int32_t kShortStep = 100;
+constexpr int32_t kLongStep = 1000;
+
 struct ConversionDelay {
   DspWord word;
   int32_t nanoseconds;
@@ -50,11 +54,11 @@ ConversionDelay SteppedDelay(int32_t nanoseconds) {
   constexpr int32_t kMostSteps = 7;
   constexpr int kLongStepsOnBit = 3;
   constexpr BitField kLongSteps{.shift = 4, .width = 3};
-  const int32_t wanted = std::max(nanoseconds, 100);
-  const int32_t longSteps = std::min(wanted / 1000, kMostSteps);
-  const int32_t shortSteps = std::min((wanted - longSteps * 1000) / 100, kMostSteps);
+  const int32_t wanted = std::max(nanoseconds, kShortStep);
+  const int32_t longSteps = std::min(wanted / kLongStep, kMostSteps);
+  const int32_t shortSteps = std::min((wanted - longSteps * kLongStep) / kShortStep, kMostSteps);
   return {.word = WithBit(kLongSteps.With(shortSteps, longSteps), kLongStepsOnBit, longSteps > 0),
-          .nanoseconds = longSteps * 1000 + shortSteps * 100};
+          .nanoseconds = longSteps * kLongStep + shortSteps * kShortStep};
 }
 
 // Newer firmware counts 100 ns at a time.
@@ -62,8 +66,8 @@ ConversionDelay CountedDelay(int32_t nanoseconds) {
   constexpr int kCountedBit = 23;
   constexpr int32_t kFewestSteps = 3;
   constexpr int32_t kMostSteps = 1023;
-  const int32_t steps = std::clamp(nanoseconds / 100, kFewestSteps, kMostSteps);
-  return {.word = steps | Bit(kCountedBit), .nanoseconds = steps * 100};
+  const int32_t steps = std::clamp(nanoseconds / kShortStep, kFewestSteps, kMostSteps);
+  return {.word = steps | Bit(kCountedBit), .nanoseconds = steps * kShortStep};
 }
 
 }  // namespace
