@@ -23,13 +23,25 @@ constexpr pthread_mutex_t kLocked = 1;
 
 enum OnceState : pthread_once_t { kNotRun = PTHREAD_ONCE_INIT, kRunning, kDone };
 
-// The runtime keeps all that is thread-local under one key. A fiber-local slot serves for it, since
-// Windows destroys a thread's value in such a slot when the thread ends or the slot is freed.
-DWORD threadSlot = FLS_OUT_OF_INDEXES;
+// The runtime keeps all that is thread-local under one key.
+DWORD threadSlot = TLS_OUT_OF_INDEXES;
 void (*destroyThreadValue)(void*) = nullptr;
 
-void WINAPI OnThreadValueDropped(void* value) {
-  if (value != nullptr) destroyThreadValue(value);
+// The value of each thread, noted so that unloading can destroy them all. A fiber-local slot would
+// do that by itself, but Windows XP has none. The hosts call us on one thread, so this is ample.
+std::atomic<void*> threadValues[64];
+
+void NoteThreadValue(void* before, void* now) {
+  for (std::atomic<void*>& entry : threadValues) {
+    if (void* expected = before; entry.compare_exchange_strong(expected, now)) return;
+  }
+}
+
+void FreeThreadSlot() {
+  for (void* value : threadValues) {
+    if (value != nullptr) destroyThreadValue(value);
+  }
+  TlsFree(threadSlot);
 }
 
 // The runtime's locks are held for moments. Unlike a yield, this lets a holder of lower priority
@@ -38,7 +50,7 @@ void LetOthersRun() { SleepEx(1, FALSE); }
 
 struct RuntimeRelease {
   ~RuntimeRelease() {
-    if (threadSlot != FLS_OUT_OF_INDEXES) FlsFree(threadSlot);
+    if (threadSlot != TLS_OUT_OF_INDEXES) FreeThreadSlot();
     __gnu_cxx::__freeres();
   }
 };
@@ -85,20 +97,21 @@ int pthread_once(pthread_once_t* once, void (*work)()) {
 }
 
 int pthread_key_create(pthread_key_t* key, void (*destroy)(void*)) {
-  if (threadSlot != FLS_OUT_OF_INDEXES) return EAGAIN;
+  if (threadSlot != TLS_OUT_OF_INDEXES) return EAGAIN;
   destroyThreadValue = destroy;
-  *key = threadSlot = FlsAlloc(OnThreadValueDropped);
-  return threadSlot != FLS_OUT_OF_INDEXES ? 0 : EAGAIN;
+  *key = threadSlot = TlsAlloc();
+  return threadSlot != TLS_OUT_OF_INDEXES ? 0 : EAGAIN;
 }
 
 // Throwing must not change the last error, which the handler may want to report.
 void* pthread_getspecific(pthread_key_t key) {
   const DWORD lastError = GetLastError();
-  void* value = FlsGetValue(key);
+  void* value = TlsGetValue(key);
   SetLastError(lastError);
   return value;
 }
 
 int pthread_setspecific(pthread_key_t key, const void* value) {
-  return FlsSetValue(key, const_cast<void*>(value)) ? 0 : ENOMEM;
+  NoteThreadValue(pthread_getspecific(key), const_cast<void*>(value));
+  return TlsSetValue(key, const_cast<void*>(value)) ? 0 : ENOMEM;
 }
