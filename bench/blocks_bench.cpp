@@ -63,7 +63,7 @@ int Run() {
   Report report("Simulation blocks: an analog step of 16,384 values, into a block that is reused");
   report.Show("plain scaling loop, microseconds", loopTime);
   report.AtMost("step / plain loop, GetDlgItem answered by the bench", ownTime / loopTime, 2);
-  report.Show("step / plain loop, GetDlgItem answered by Wine's server", wholeTime / loopTime);
+  report.AtMost("step / plain loop, GetDlgItem answered by Wine's server", wholeTime / loopTime, 2);
   report.AtMost("allocations while the run is under way", allocations.Count(), 0);
   report.AtMost("steps that put out no data", missedSteps, 0);
   return report.ExitCode();
