@@ -57,6 +57,8 @@ TConfigureInput::TConfigureInput(InputSignalDefinition& blockRecord)
     : blockRecord_(blockRecord), record_(blockRecord) {
   Block::Load(kBlockFields, record_, form_);
   ShowFirstWhereUnset(form_, {"Signalart", "Flanke", "ComboBox1", "ComboBox11"});
+  shownCard_ = form_["Messkarte"].Position();
+  shownKind_ = form_["Signalart"].Position();
   for (int channel = 0; channel < kInputSignalChannels; ++channel) {
     channels_.SetSelected(channel, record_.selected[channel] == 1);
   }
@@ -71,7 +73,15 @@ FormDescription TConfigureInput::Describe() {
                        "Pulsbreitenzähler",      "Up/Down-Zähler",       "Inkrementalzähler"};
   const Element head = Row({
       SignalGroup(
-          kinds, [this] { MesskarteChange(); }, [this] { SignalartChange(); }),
+          kinds,
+          [this] {
+            FollowChoice("Messkarte", shownCard_);
+            MesskarteChange();
+          },
+          [this] {
+            FollowChoice("Signalart", shownKind_);
+            SignalartChange();
+          }),
       ClockGroup("ComboBox1", CheckBox("CheckBox15", "Zeitskala weiterzählen")),
       ConverterGroup("A/D Wandler"),
   });
@@ -111,6 +121,18 @@ void TConfigureInput::SignalartChange() {
     form_["PageControl1"].SetPosition(kTerminalsPage);
   }
   PageControl1Change();
+}
+
+// Another card or kind lists other channels on the trigger page, or takes the page away, so the
+// texts that it shows are stored first. When one is refused, the list must go on naming what the
+// controls are set up for.
+void TConfigureInput::FollowChoice(std::string_view list, int& shown) {
+  Control& choices = form_[list];
+  const int chosen = choices.Position();
+  choices.SetPosition(shown);
+  triggers_.Store();
+  choices.SetPosition(chosen);
+  shown = chosen;
 }
 
 void TConfigureInput::SelectChannel(int channel) {

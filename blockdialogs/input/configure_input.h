@@ -1,6 +1,8 @@
 // The signal dialog of the input block.
 #pragma once
 
+#include <string_view>
+
 #include "blockdialogs/card_list.h"
 #include "blockdialogs/channel_buttons.h"
 #include "blockdialogs/input/trigger_page.h"
@@ -21,6 +23,8 @@ class TConfigureInput {
 
   void MesskarteChange();
   void SignalartChange();
+  // Throws at a trigger text that is no number, and leaves the list as it was.
+  void FollowChoice(std::string_view list, int& shown);
   void SelectChannel(int channel);
   bool AllowsPage(int position);
   void PageControl1Change();
@@ -36,6 +40,9 @@ class TConfigureInput {
   ui::Form form_{Describe()};
   ChannelButtons channels_{form_, kInputSignalChannels};
   CardList cards_{form_["Messkarte"], record_.card};
+  // The positions of `Messkarte` and `Signalart` that the controls are set up for.
+  int shownCard_ = 0;
+  int shownKind_ = 0;
 };
 
 }  // namespace kx9::dialogs

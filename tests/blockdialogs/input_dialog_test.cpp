@@ -448,6 +448,32 @@ TEST_F(InputDialog, ATextThatIsNoNumberKeepsTheDialogOpenWhereItIs) {
   EXPECT_THAT(Differences(record, expected), IsEmpty());
 }
 
+TEST_F(InputDialogTest, ATriggerTextThatIsNoNumberKeepsKindCardAndPage) {
+  for (const CardModel& model : {kFenn, kTwelveBit}) machine.Plug(model);
+  record.triggerOn = record.channels[0].startTrigger.on = 1;
+  Look(record, [&](Window& dialog) {
+    const auto state = [&] {
+      return std::tuple(dialog.Position("Messkarte"), dialog.Position("Signalart"),
+                        dialog.OnScreen("TabSheet3"), EnabledButtons(dialog, 64),
+                        dialog.Enabled("Oversampling"), dialog.Checked("RadioButton2"));
+    };
+    dialog.Reach("Edit3");
+    dialog.Type("Edit3", "abc");
+    const auto before = state();
+    EXPECT_EQ(before, std::tuple(0, 0, true, 16, true, true));
+    dialog.Choose("Signalart", 2);
+    dialog.Choose("Messkarte", 1);
+    EXPECT_EQ(TakeBoxes(), Texts(2, "'abc' ist kein gültiger Gleitkommawert"));
+    EXPECT_EQ(state(), before);
+
+    dialog.Type("Edit3", "1");
+    dialog.Choose("Messkarte", 1);
+    dialog.Choose("Signalart", 2);
+    EXPECT_EQ(state(), std::tuple(1, 2, false, 24, false, false));
+  });
+  EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
 TEST_F(InputDialog, ARecordFullOfNonsenseCanBeOpenedAndConfirmed) {
   for (const int fill : {0x7F, 0x80, 0xFF}) {
     std::memset(&record, fill, sizeof record);
