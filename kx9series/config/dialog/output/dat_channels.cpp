@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "common/win32/message_box.h"
 #include "kx9series/config/dialog/captions/phrases.h"
+#include "kx9series/config/dialog/selection.h"
 #include "kx9series/signals/dat_header.h"
 #include "ui/form/prompts.h"
 
@@ -41,13 +42,13 @@ void ListDatChannels(ui::Form& form, int32_t selected) {
 }
 
 void ChooseDatFile(ui::Form& form) {
-  const auto file = ui::ChooseFile({.filter = "DIAdem DAT file (*.DAT)|*.DAT"});
-  if (!file) return;
-  form["edtDFS_DataFileName"].SetText(*file);
+  if (const auto file = ui::ChooseFile({.filter = "DIAdem DAT file (*.DAT)|*.DAT"})) {
+    form["edtDFS_DataFileName"].SetText(*file);
+  }
+  if (SelectedOutputKind(form) != OutputKind::kAnalogFunction) return;
   const TDATItems channels = ReadChannels(form).value_or(TDATItems{});
   FillLists(form, channels, 0);
   form["edtOFG_NumberOfValues"].SetText(Concat(channels.empty() ? 0 : channels.back().valueCount));
-  ShowDatValueCount(form);
 }
 
 void ShowDatValueCount(ui::Form& form) {

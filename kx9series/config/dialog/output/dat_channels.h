@@ -11,7 +11,8 @@ namespace kx9::driver {
 // read, the lists stay as they are.
 void ListDatChannels(ui::Form& form, int32_t selected);
 
-// Lets the user choose a file, and begins anew with its channels.
+// Lets the user choose a file. Chosen or not, the function generator begins anew with the channels
+// of the file that the page names.
 void ChooseDatFile(ui::Form& form);
 
 // How many values the selected channel has.

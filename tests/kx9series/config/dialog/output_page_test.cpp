@@ -113,12 +113,36 @@ TEST_F(OutputPage, AChosenDatFileOffersItsChannels) {
     Operate([&] { dialog.Click("DAFunktionsGeneratorFileDlgBtn"); }, PickFile(path));
     EXPECT_THAT(dialog.Items("cbbDFS_DataChannelName"), ElementsAre("Zeit", "Index", "Weg"));
     EXPECT_EQ(dialog.Text("edtOFG_NumberOfValues"), "480");
+    EXPECT_EQ(dialog.Text("edtDFS_DataChannelNumberOfValues"), "0");
     dialog.Choose("cbbDFS_DataChannelName", "Index");
     EXPECT_EQ(dialog.Text("edtDFS_DataChannelNumberOfValues"), "7");
     dialog.Choose("ComboBox8", 1);
   });
   EXPECT_EQ(Stored(Outputs(), "HDatNam", 1), path + "|");
   EXPECT_EQ(Stored(Outputs(), "Dat_Kanal"), "1|0|0|0|");
+}
+
+TEST_F(OutputPage, ACancelledFileChoiceListsTheNamedFileAfresh) {
+  const auto cancelChoice = [](Window& dialog) {
+    dialog.Choose("ComboBox19", "Datei...");
+    Operate([&] { dialog.Click("DAFunktionsGeneratorFileDlgBtn"); }, PickFile(std::nullopt));
+    return std::tuple(dialog.Items("cbbDFS_DataChannelName"), dialog.Text("ComboBox18"),
+                      dialog.Text("edtOFG_NumberOfValues"),
+                      dialog.Text("edtDFS_DataChannelNumberOfValues"));
+  };
+  Edit(Outputs(),
+       [&](Window& dialog) { EXPECT_EQ(cancelChoice(dialog), std::tuple(Texts{}, "", "0", "0")); });
+  EXPECT_EQ(Stored(Outputs(), "NumberOfValues", 1), "0|");
+
+  diadem.Configure(Outputs(), {"Dat_Kanal=1|", "HDatNam=" + WriteDatFile() + "|"});
+  Edit(Outputs(), [&](Window& dialog) {
+    dialog.Choose("ComboBox18", "Weg");
+    // The count beside the channel list stays that of the channel that was shown.
+    EXPECT_EQ(cancelChoice(dialog), std::tuple(Texts{"Zeit", "Index", "Weg"}, "Zeit", "480", "7"));
+    EXPECT_EQ(dialog.Text("cbbDFS_DataChannelName"), "Zeit");
+  });
+  EXPECT_EQ(Stored(Outputs(), "Dat_Kanal"), "0|0|0|0|");
+  EXPECT_EQ(Stored(Outputs(), "NumberOfValues", 1), "480|");
 }
 
 TEST_F(OutputPage, AnImplicitChannelGivesTheTimeBase) {
