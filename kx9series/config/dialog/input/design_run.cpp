@@ -62,13 +62,13 @@ std::optional<std::vector<double>> Design(const ui::Form& form, DesignKind kind,
     ShowError(Translate(form, phrase::kNoEstimateOrder));
     return std::nullopt;
   }
-  if (!IsFilter(kind)) {
-    ShowError(Translate(form, phrase::kInvalidFilterKind));
-    return std::nullopt;
-  }
   library.EstimateOrder(kind, record);
   if (record.order < 1 || record.order > kHighestDesignOrder) {
     ShowMessage(Translate(form, phrase::kDesignFailed));
+    return std::nullopt;
+  }
+  if (!IsFilter(kind)) {
+    ShowError(Translate(form, phrase::kInvalidFilterKind));
     return std::nullopt;
   }
   if (!library.HasStartDesign()) ShowError(Translate(form, phrase::kNoStartDesign));

@@ -67,20 +67,24 @@ TEST_F(DesignRun, EachFailureHasItsMessage) {
     fltcalc.RemoveEntryPoint(kStartDesignName);
     Run(dialog, {AnswerInputBox("10000"), LookAtPreview});
   });
+  // Without a filter kind the library cannot estimate an order, unless it is told one.
   ConfigureInputs("Analog_In", {"FltMds=2|"});
   Edit(Inputs(), [&](Window& dialog) {
+    Run(dialog, {cancel});
+    fltcalc.AnswerOrder(8);
     Run(dialog, {cancel});
     fltcalc.RemoveEntryPoint(kEstimateOrderName);
     Run(dialog, {cancel});
     machine.hostFolder.Write(kDesignLibraryFile, "no library");
     Run(dialog, {cancel});
   });
-  EXPECT_THAT(TakeBoxes(),
-              ElementsAre("Achtung: Fehler bei Filterberechnung",
-                          "Fehler: Prozedureinsprung konnte nicht gefunden werden",
-                          "Fehler: Ungültiger Filtertyp angegeben",
-                          "Fehler: Prozedureinsprungspunkt nicht gefunden (FLTCALC.DLL)",
-                          "Fehler: DLL konnte nicht geladen werden (FLTCALC.DLL)"));
+  EXPECT_THAT(
+      TakeBoxes(),
+      ElementsAre("Achtung: Fehler bei Filterberechnung",
+                  "Fehler: Prozedureinsprung konnte nicht gefunden werden",
+                  "Achtung: Fehler bei Filterberechnung", "Fehler: Ungültiger Filtertyp angegeben",
+                  "Fehler: Prozedureinsprungspunkt nicht gefunden (FLTCALC.DLL)",
+                  "Fehler: DLL konnte nicht geladen werden (FLTCALC.DLL)"));
 }
 
 }  // namespace
