@@ -50,7 +50,7 @@ Element CounterGroup(InputPages& inputs) {
        ComboBox("ComboBox25", {"s", "ms", "µs", "100 ns"}), Label("Label99", "Taktfreq."),
        ComboBox("ComboBox33", {"500 kHz", "250 kHz", "125 kHz"})},
       {Label("Label28", "Zeitstempel"), ComboBox("ComboBox31", {"Normal", "Bidirektional"}),
-       Label("Label98", "ext. Reset").Disabled(), EdgeList("ComboBox34").Disabled()},
+       Label("Label98", "ext. Reset"), EdgeList("ComboBox34")},
       {CheckBox("CheckBox15", "Resetimpuls auswerten mit folgender Flanke").Span(3),
        EdgeList("ComboBox38")},
       {CheckBox("CheckBox16", "Bei Messbeginn Zählerstand löschen").Span(3)},

@@ -7,11 +7,14 @@
 namespace kx9::driver {
 namespace {
 
+// The SSI reset goes with the other SSI fields, or another type would find it as the last counter
+// mode left it.
 void EnableCounterControls(ui::Form& form, bool enabled) {
   form.SetEnabled({"Label2",     "ComboBox7",  "Label7",     "Edit4",      "Label14", "ComboBox9",
                    "Label15",    "ComboBox10", "Label27",    "ComboBox17", "Label16", "ComboBox11",
                    "CheckBox15", "ComboBox38", "CheckBox16", "ComboBox25", "Label48", "ComboBox31",
-                   "Label97",    "ComboBox32", "Label96",    "Edit43",     "Label99", "ComboBox33"},
+                   "Label97",    "ComboBox32", "Label96",    "Edit43",     "Label99", "ComboBox33",
+                   "Label98",    "ComboBox34"},
                   enabled);
 }
 

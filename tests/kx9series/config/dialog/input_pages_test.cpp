@@ -145,6 +145,21 @@ TEST_F(InputPages, EachCounterModeEnablesItsOwnFields) {
   });
 }
 
+TEST_F(InputPages, AnotherTypeLeavesNoSsiFieldEnabled) {
+  ConfigureInputs("Counter_In", {"Zaehlart=0|6|"});
+  const auto ssiFields = [](const Window& dialog) {
+    return Enabled(dialog, {"Label97", "Edit43", "Label98", "ComboBox34"});
+  };
+  Edit(Inputs("Counter_In"), [&](Window& dialog) {
+    for (const int type : {0, 1, 2, 3}) {
+      EXPECT_EQ(ssiFields(dialog), "Label97 Edit43 Label98 ComboBox34");
+      dialog.Choose("InputHandle", type);
+      EXPECT_EQ(ssiFields(dialog), "") << type;
+      dialog.Choose("InputHandle", 4);
+    }
+  });
+}
+
 TEST_F(InputPages, ATriggerIsEnabledByItsOwnBoxAndTheGeneralOne) {
   Edit(Inputs(), [&](Window& dialog) {
     const auto enabled = [&] {
