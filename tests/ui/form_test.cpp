@@ -170,7 +170,7 @@ TEST_F(FormTest, TheKeyboardGoesOnWorkingWhenTheFocusedControlIsDisabled) {
   });
 }
 
-TEST_F(FormTest, ArrowKeysStayInTheirRadioGroupAndPassOverARefusedPage) {
+TEST_F(FormTest, ArrowKeysStayInTheirRadioGroupAndBeforeARefusedPage) {
   Use([](Window& window) {
     window.Focus("Gain.0");
     for (const int expected : {1, 2, 0}) {
@@ -181,7 +181,8 @@ TEST_F(FormTest, ArrowKeysStayInTheirRadioGroupAndPassOverARefusedPage) {
     EXPECT_EQ(window.Position("Tabs"), 0);
     window.Focus("Tabs");
     window.Press(VK_RIGHT);
-    EXPECT_TRUE(window.OnScreen("Tool0"));
+    EXPECT_EQ(window.Position("Tabs"), 0);
+    EXPECT_TRUE(window.OnScreen("Name"));
   });
   EXPECT_THAT(log_, ElementsAre("gain", "gain", "gain"));
 }

@@ -14,9 +14,6 @@ constexpr RECT kAmpleArea = {0, 0, 4000, 400};
 
 constexpr RECT AtOrigin(const RECT& area) { return {0, 0, Width(area), Height(area)}; }
 
-// The direction in which an arrow key moves through the tabs; 0 when none is down.
-int ArrowDirection() { return GetKeyState(VK_RIGHT) < 0 ? 1 : GetKeyState(VK_LEFT) < 0 ? -1 : 0; }
-
 }  // namespace
 
 void Container::CreateChildren(HWND parent) {
@@ -181,17 +178,12 @@ bool PagesWidget::Place(const RECT& area) {
 bool PagesWidget::OnNotify(const NMHDR& notice) {
   if (notice.code != TCN_SELCHANGE) return false;
   const auto& allows = GetTraits().allowsPage;
-  int wanted = TabCtrl_GetCurSel(tabs_);
+  const int wanted = TabCtrl_GetCurSel(tabs_);
+  // An arrow key is refused a page as a click is, and leaves the page in front where it was.
   TabCtrl_SetCurSel(tabs_, Now().position);
-  // The arrow keys pass over a page that is refused; otherwise they could not reach the next.
-  for (; wanted >= 0 && wanted < std::ssize(children_); wanted += ArrowDirection()) {
-    if (!allows || allows(wanted)) {
-      control_.SetPosition(wanted);
-      return true;
-    }
-    if (ArrowDirection() == 0) break;
-  }
-  return false;
+  if (wanted < 0 || (allows && !allows(wanted))) return false;
+  control_.SetPosition(wanted);
+  return true;
 }
 
 }  // namespace kx9::ui

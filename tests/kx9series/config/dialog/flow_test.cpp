@@ -58,6 +58,24 @@ TEST_F(Flow, EachModePutsItsPageSecondAndBarsTheOthers) {
   Operate([&] { EXPECT_EQ(diadem.ShowDialog(board, channels), board); }, std::vector<Script>{});
 }
 
+TEST_F(Flow, ArrowKeysStayBeforeARefusedTabAsAClickDoes) {
+  Install({kFenn});
+  Edit(Inputs(), [](Window& dialog) {
+    const std::pair<int, int> presses[] = {{VK_RIGHT, 1}, {VK_LEFT, 0}, {VK_RIGHT, 1}};
+    dialog.Focus("TabNotebook");
+    for (const auto& [key, expected] : presses) {
+      dialog.Press(key);
+      EXPECT_EQ(dialog.Position("TabNotebook"), expected) << key;
+    }
+    EXPECT_TRUE(dialog.OnScreen("InputHandle"));
+    dialog.Choose("TabNotebook", 3);
+    dialog.Focus("TabNotebook");
+    dialog.Press(VK_LEFT);
+    EXPECT_EQ(dialog.Position("TabNotebook"), 3);
+    EXPECT_TRUE(dialog.OnScreen("ListBox2"));
+  });
+}
+
 TEST_F(Flow, EnterHandsTheChosenNamesBack) {
   Install({kFenn, kTervano});
   const Subject answer = Edit(Subject::Inputs("unbekannt", "analog_in"), [](Window& dialog) {
