@@ -26,6 +26,9 @@ bool StaysInFolder(std::string_view name);
 // False for a folder.
 bool FileExists(const std::string& path);
 
+// Creates the folders on the way to the file that do not exist yet.
+void CreateFoldersOf(const std::string& path);
+
 // Neither of the two takes a device, which a name like "COM1.I32" means in any folder.
 UniqueHandle OpenFileForReading(const std::string& path);
 

@@ -1,5 +1,7 @@
 // Measures four known signals on a cold simulated card, through the driver that ships.
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -162,11 +164,14 @@ int main(int argc, char** argv) {
   using namespace kx9::sim;
   Machine machine;
   Diadem diadem(machine);
-  if (argc > 1) diadem.Services().dataFolder = argv[1];
 
   StartColdCard(machine, diadem);
   bool good = MeasureInBlocks(machine, diadem);
   good &= MeasureToDisk(diadem);
+  if (argc > 1) {
+    // The host folder goes with the machine, the folder that the demo was given stays.
+    CopyFileA(diadem.DataFilePath().c_str(), kx9::Concat(argv[1], "KX9PCI.I32").c_str(), FALSE);
+  }
   diadem.Unload();
   good &= PrintComplaints(machine, diadem);
   return good ? 0 : 1;

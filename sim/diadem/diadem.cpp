@@ -44,7 +44,7 @@ void InstallCaptionFiles(const HostFolder& folder) {
 
 Diadem::Diadem(const System& system)
     : messages_(ShippedPath(kDriverFolder), breaches_),
-      services_(system.hostFolder.Path(), breaches_) {}
+      services_(system.hostFolder.Path(), messages_, breaches_) {}
 
 void Diadem::ClearReports() {
   messages_.errors.clear();
@@ -222,7 +222,8 @@ void Diadem::ControlCommand(uint32_t command, HostChannelGroup& group, uint32_t 
 }
 
 std::string Diadem::DataFilePath(std::string_view name) const {
-  return Concat(services_.dataFolder, name, ".I32");
+  constexpr int kDataFolderText = 7;
+  return services_.DataFilePath(messages_.Text(kDataFolderText), name, "I32");
 }
 
 std::vector<int32_t> Diadem::DataFileValues(std::string_view name) const {

@@ -66,7 +66,7 @@ struct Variable {
 
 class Diadem {
  public:
-  // Measured-data files go into the system's host folder.
+  // The system's host folder is DIAdem's program folder.
   explicit Diadem(const System& system);
   ~Diadem() { Unload(); }
 
@@ -144,7 +144,8 @@ class Diadem {
   void CloseDevices() { DeviceCommand(13, services_.DeviceList().Address()); }
   void Tick(HostChannelGroup& group);
 
-  // The path of the measured-data file of that name, and its values.
+  // The path of the measured-data file of that name in the folder that the message file gives, and
+  // its values.
   std::string DataFilePath(std::string_view name = "KX9PCI") const;
   std::vector<int32_t> DataFileValues(std::string_view name = "KX9PCI") const;
 

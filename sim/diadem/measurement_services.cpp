@@ -186,12 +186,14 @@ struct MeasurementServices::Entries {
   // The measured-data file.
 
   static void WINAPI Text(Context context, int32_t number, char* text, int32_t capacity) {
-    FillTextBuffer(text, capacity, number == 7 ? With(context).dataFolder : "");
+    FillTextBuffer(text, capacity, With(context).messages_.Text(number));
   }
 
-  static void WINAPI ComposeFileName(Context, const char* folder, const char* name,
+  static void WINAPI ComposeFileName(Context context, const char* folder, const char* name,
                                      const char* extension, char* path, int32_t capacity) {
-    FillTextBuffer(path, capacity, Concat(folder, name, ".", extension));
+    MeasurementServices& self = With(context);
+    FillTextBuffer(path, capacity,
+                   self.dataFilePaths.emplace_back(self.DataFilePath(folder, name, extension)));
   }
 
   static void WINAPI DescribeDataFile(Context context, const void* record, const char* info) {
@@ -233,9 +235,11 @@ struct MeasurementServices::Entries {
   }
 };
 
-MeasurementServices::MeasurementServices(std::string folder, std::vector<std::string>& breaches)
-    : dataFolder(std::move(folder)),
-      supervision_("diadem\\GfSMDI.DLL"),
+MeasurementServices::MeasurementServices(std::string programFolder, const MessageServices& messages,
+                                         std::vector<std::string>& breaches)
+    : supervision_("diadem\\GfSMDI.DLL"),
+      programFolder_(std::move(programFolder)),
+      messages_(messages),
       breaches_(breaches),
       deviceRecords_(std::make_unique<HostMemory>(0)),
       strayGroup_(0, Mode::kSingleValues, {}, nullptr, nullptr) {
@@ -277,6 +281,12 @@ MeasurementServices::MeasurementServices(std::string folder, std::vector<std::st
   context_.Set(0x00, functionCell_.Address());
   context_.Set(0x08, kContextId);
   deviceList_.Set(0x0E, context_.Address());
+}
+
+std::string MeasurementServices::DataFilePath(std::string_view folder, std::string_view name,
+                                              std::string_view extension) const {
+  const bool full = folder.starts_with('\\') || (folder.size() >= 2 && folder[1] == ':');
+  return Concat(full ? "" : programFolder_, folder, name, ".", extension);
 }
 
 int MeasurementServices::AddDevice(std::string_view boardName) {

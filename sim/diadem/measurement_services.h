@@ -12,6 +12,7 @@
 
 #include "sim/diadem/groups.h"
 #include "sim/diadem/host_memory.h"
+#include "sim/diadem/message_services.h"
 #include "sim/diadem/service_library.h"
 #include "sim/windows/sole.h"
 
@@ -26,11 +27,12 @@ struct MemoryRange {
 
 class MeasurementServices : public Sole<MeasurementServices> {
  public:
-  // What the driver does wrong is added to `breaches`.
-  MeasurementServices(std::string folder, std::vector<std::string>& breaches);
+  // Texts come from the message file that `messages` has read. What the driver does wrong is added
+  // to `breaches`.
+  MeasurementServices(std::string programFolder, const MessageServices& messages,
+                      std::vector<std::string>& breaches);
 
   // What the host answers.
-  std::string dataFolder;  // With its trailing separator.
   uint32_t memoryAvailable = 1 << 24;
   bool hasRoomForValues = true;
 
@@ -41,6 +43,12 @@ class MeasurementServices : public Sole<MeasurementServices> {
 
   std::vector<MemoryRange> lockedRanges;
   std::vector<MemoryRange> unsupervisedRanges;
+  // Every name of a measured-data file that the driver has had composed.
+  std::vector<std::string> dataFilePaths;
+
+  // How DIAdem composes such a name. A folder without a drive lies in DIAdem's program folder.
+  std::string DataFilePath(std::string_view folder, std::string_view name,
+                           std::string_view extension) const;
 
   // From now on the driver cannot load GfSMDI.
   void RemoveSupervisionLibrary() { supervision_.reset(); }
@@ -82,6 +90,8 @@ class MeasurementServices : public Sole<MeasurementServices> {
 
   ServiceLibrary library_{"GfSMEAS.DLL"};
   std::optional<ServiceLibrary> supervision_;
+  std::string programFolder_;
+  const MessageServices& messages_;
   std::vector<std::string>& breaches_;
 
   HostMemory functionTable_{16};

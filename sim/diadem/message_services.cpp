@@ -48,7 +48,7 @@ struct MessageServices::Entries {
                           char* buffer, int32_t capacity) {
     Instance().CheckCaller(module, handle);
     if (handle == 0) return;
-    FillTextBuffer(buffer, capacity, PartOf(Instance().messageFile_["[Texts]"][number], part));
+    FillTextBuffer(buffer, capacity, PartOf(Instance().Text(number), part));
   }
 
   static void WINAPI AssignHandler(uint16_t module, const char* name, uint32_t* handle) {
@@ -93,6 +93,13 @@ void MessageServices::ReadMessageFile(const std::string& path) {
       messageFile_[section][std::stoi(line)] = line.substr(line.find('=') + 1);
     }
   }
+}
+
+std::string MessageServices::Text(int number) const {
+  const auto texts = messageFile_.find("[Texts]");
+  if (texts == messageFile_.end()) return "";
+  const auto text = texts->second.find(number);
+  return text == texts->second.end() ? "" : text->second;
 }
 
 void MessageServices::CheckCaller(uint16_t callerModule, uint32_t handle) {

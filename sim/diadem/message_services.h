@@ -37,6 +37,9 @@ class MessageServices : public Sole<MessageServices> {
 
   bool HoldsHandler() const { return handle_ != 0; }
 
+  // A text of the message file that the driver has registered; empty when there is none.
+  std::string Text(int number) const;
+
  private:
   using Section = std::map<int, std::string>;
   struct Entries;

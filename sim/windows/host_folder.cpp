@@ -7,6 +7,7 @@
 
 #include "common/short_string.h"
 #include "common/text.h"
+#include "common/win32/file.h"
 #include "sim/windows/allocation_counter.h"
 
 namespace kx9::sim {
@@ -16,12 +17,6 @@ std::string TemporaryFolder() {
   char folder[MAX_PATH + 1] = {};
   GetTempPathA(sizeof folder, folder);
   return Concat(folder, "kx9-", GetCurrentProcessId(), "\\");
-}
-
-void CreateFoldersOf(const std::string& path) {
-  for (size_t end = path.find('\\'); end != std::string::npos; end = path.find('\\', end + 1)) {
-    CreateDirectoryA(path.substr(0, end).c_str(), nullptr);
-  }
 }
 
 // A file that is still open stays behind, which is no reason to fail.

@@ -186,7 +186,7 @@ class FailingCard : public DiademTest,
     polls_ = 0;
     inputs.ClearValues();
     diadem.ClearReports();
-    machine.hostFolder.Write("KX9PCI.I32", "");
+    machine.hostFolder.Write("Messdaten\\KX9PCI.I32", "");
     machine.driver.ClearLog();
     machine.clock.ClearSleeps();
     machine.traces.Clear();

@@ -108,6 +108,13 @@ struct DataFile {
   uint32_t valueCount = 0;
 };
 
+// DIAdem's data folder need not exist yet on a fresh installation.
+UniqueHandle CreateDataFile(std::string_view diskDatName, const std::string& path) {
+  if (!StaysInFolder(diskDatName)) return nullptr;
+  CreateFoldersOf(path);
+  return CreateFileForWriting(path);
+}
+
 // Nothing when the card fails.
 std::optional<bool> HasBlockForFile(const InputStream& stream, const MeasureStatusRecord& status) {
   if (!stream.IsAcquisition()) return status.blockReady;
@@ -195,7 +202,7 @@ void MeasureDataHandOverStore(const InputGroup& group) {
 
   const std::string_view name = CardConfigTable(*card).DiskDatName.View();
   DataFile file{HostDataFilePath(group.context, name)};
-  if (StaysInFolder(name)) file.handle = CreateFileForWriting(file.path);
+  file.handle = CreateDataFile(name, file.path);
   if (file.handle) ApplyGroupTrigger(*card, WithOwnContext(group));
   if (!file.handle || !StoreStreams(group, file)) {
     // Finalising may have started the card already.

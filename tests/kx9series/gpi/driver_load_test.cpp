@@ -33,7 +33,7 @@ TEST_F(DriverLoad, DescribesTheDriverFromItsMessageFile) {
   EXPECT_THAT(description.Text(0x011, 81), HasSubstr("Treiber für"));
   EXPECT_EQ(description.Text(0x062, 81), "Zintherau");
   EXPECT_THAT(description.Text(0x0B3, 255), HasSubstr("Erfasst"));
-  EXPECT_THAT(description.Text(0x1B2, 255), HasSubstr("Kerneltreiber"));
+  EXPECT_EQ(description.Text(0x1B2, 255), "Messdaten\\");
   EXPECT_EQ(description.Text(0x2B1, 81), "Version 2.00");
   EXPECT_EQ(description.Text(0x302, 81), "KX9PCI.HLP");
   EXPECT_EQ(description.Get<uint32_t>(0x353), 200u);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/text.h"
+#include "common/win32/file.h"
 #include "sim/windows/import_patch.h"
 #include "tests/kx9series/gpi/measurement/measurement_test.h"
 
@@ -12,6 +13,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::SizeIs;
 
 class HandOver : public MeasurementTest {
@@ -162,7 +164,8 @@ TEST_F(HandOver, TheBufferGivesJustWhatWasAskedForOrWhatWasMeasured) {
   ExpectStaircase(group.Values(1), 1, 1);
 }
 
-TEST_F(HandOver, TheFileHoldsWholeBlocksAndIsDescribedToDiadem) {
+// Text 7 of the message file names the folder, which is not there on a fresh installation.
+TEST_F(HandOver, TheFileHoldsWholeBlocksInTheDataFolderAndIsDescribedToDiadem) {
   ConfigureBoard({"DiskDatName=PROBE"});
   // The port's buffer is larger than the analog input's, which must not overrun meanwhile.
   HostInputGroup& group =
@@ -173,7 +176,10 @@ TEST_F(HandOver, TheFileHoldsWholeBlocksAndIsDescribedToDiadem) {
   diadem.Control(group, 3);
   diadem.Finish();
 
-  EXPECT_THAT(diadem.DataFileValues("PROBE"), SizeIs(2 * 2 * 2048));
+  const std::string path = machine.hostFolder.Path("Messdaten\\PROBE.I32");
+  EXPECT_THAT(ReadWholeFile(path), Optional(SizeIs(2 * 2 * 2048 * 4)));
+  // Once for the measurement and once when the group ends.
+  EXPECT_THAT(diadem.Services().dataFilePaths, ElementsAre(path, path));
   EXPECT_EQ(group.PassesEnded(), 1);
   using namespace std::string_literals;
   EXPECT_EQ(group.dataInfo,
@@ -181,7 +187,7 @@ TEST_F(HandOver, TheFileHoldsWholeBlocksAndIsDescribedToDiadem) {
 }
 
 TEST_F(HandOver, AMeasurementThatEndsAtOnceLeavesAnEmptyFile) {
-  machine.hostFolder.Write("KX9PCI.I32", "old!");
+  machine.hostFolder.Write("Messdaten\\KX9PCI.I32", "old!");
   HostInputGroup& group = diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}});
   EndAfterPolls(1);
   Measure();
@@ -191,7 +197,7 @@ TEST_F(HandOver, AMeasurementThatEndsAtOnceLeavesAnEmptyFile) {
 }
 
 TEST_F(HandOver, AFileThatCannotBeCreatedIsReported) {
-  CreateDirectoryA(diadem.DataFilePath().c_str(), nullptr);
+  CreateFoldersOf(diadem.DataFilePath() + "\\");
   HostInputGroup& group = diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}});
   diadem.Prepare();
   diadem.Start();
@@ -203,8 +209,6 @@ TEST_F(HandOver, AFileThatCannotBeCreatedIsReported) {
 }
 
 TEST_F(HandOver, AStoredNameCannotLeadOutOfTheDataFolder) {
-  CreateDirectoryA(machine.hostFolder.Path("data").c_str(), nullptr);
-  diadem.Services().dataFolder = machine.hostFolder.Path("data\\");
   machine.hostFolder.Write("other.I32", "kept");
   ConfigureBoard({"DiskDatName=..\\other"});
   HostInputGroup& group = diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}});
