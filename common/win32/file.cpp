@@ -11,11 +11,18 @@ namespace {
 // A wrongly chosen file must not use up the host's address space.
 constexpr uint64_t kLargestWholeFile = 64 << 20;
 
+constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL"};
+// These are followed by a digit from 1 to 9.
+constexpr std::string_view kNumberedDevices[] = {"COM", "LPT"};
+
 UniqueHandle Open(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
+  // Opening a port or a printer may already act on it.
+  if (NamesDevice(path)) return nullptr;
   const HANDLE file = CreateFileA(path.c_str(), access, sharing, nullptr, disposition,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;
   UniqueHandle handle(file);
+  // A path may still reach a device in other ways, as "\\.\" does.
   return GetFileType(file) == FILE_TYPE_DISK ? std::move(handle) : nullptr;
 }
 
@@ -28,6 +35,18 @@ bool StaysInFolder(std::string_view name) {
   std::erase(path, ' ');
   return name.empty() ||
          !(path.starts_with("\\\\") || Contains(path, ":") || Contains(path, "\\..\\"));
+}
+
+// Windows drops the extension, a colon and the blanks before them.
+bool NamesDevice(std::string_view path) {
+  std::string_view name = path.substr(path.find_last_of("\\/") + 1);
+  if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  name = name.substr(0, name.find_first_of(".:"));
+  while (name.ends_with(' ')) name.remove_suffix(1);
+  const bool numbered = name.size() == 4 && name[3] >= '1' && name[3] <= '9';
+  const std::string_view stem = numbered ? name.substr(0, 3) : name;
+  const auto is = [&](std::string_view device) { return EqualsIgnoringCase(stem, device); };
+  return numbered ? std::ranges::any_of(kNumberedDevices, is) : std::ranges::any_of(kDevices, is);
 }
 
 bool FileExists(const std::string& path) {

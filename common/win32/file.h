@@ -23,13 +23,17 @@ using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 // stored configuration gives must not choose among all of the user's files.
 bool StaysInFolder(std::string_view name);
 
+// True when the last step of the path is a name that Windows gives to a device in every folder,
+// such as "NUL" or "com1.I32".
+bool NamesDevice(std::string_view path);
+
 // False for a folder.
 bool FileExists(const std::string& path);
 
 // Creates the folders on the way to the file that do not exist yet.
 void CreateFoldersOf(const std::string& path);
 
-// Neither of the two takes a device, which a name like "COM1.I32" means in any folder.
+// Neither of the two takes a device: a device's name is refused before anything is opened.
 UniqueHandle OpenFileForReading(const std::string& path);
 
 // An existing file is emptied.

@@ -2,7 +2,9 @@
 
 #include "common/win32/file.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "sim/windows/file_refusal.h"
 
 namespace kx9 {
 namespace {
@@ -17,7 +19,25 @@ TEST(Files, ANameStaysInItsFolderUnlessItNamesARootADriveOrAParent) {
   }
 }
 
-TEST(Files, ADeviceIsNoFile) { EXPECT_FALSE(CreateFileForWriting("NUL.I32")); }
+TEST(Files, ADeviceHasItsNameInEveryFolderAndWithAnyExtension) {
+  for (const char* path : {"NUL", "nul.I32", R"(C:\Messdaten\COM1.I32)", "werte/Lpt9.tar.gz",
+                           "AUX .x", "con:", "C:prn"}) {
+    EXPECT_TRUE(NamesDevice(path)) << path;
+  }
+  for (const char* path :
+       {"", "NULL.I32", "COM10", "COM0", "LPT", "CONSOLE", R"(CON\a.I32)", "a.CON"}) {
+    EXPECT_FALSE(NamesDevice(path)) << path;
+  }
+}
+
+// Opening a port or a printer may already act on it.
+TEST(Files, ADeviceIsNoFileAndIsNotEvenOpened) {
+  const sim::FileRefusal refusal(GetModuleHandleA(nullptr));
+  EXPECT_FALSE(CreateFileForWriting("NUL.I32"));
+  EXPECT_FALSE(OpenFileForReading(R"(C:\werte\com1)"));
+  EXPECT_FALSE(ReadWholeFile("lpt2.txt"));
+  EXPECT_THAT(refusal.triedPaths, testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace kx9

@@ -110,7 +110,7 @@ struct DataFile {
 
 // DIAdem's data folder need not exist yet on a fresh installation.
 UniqueHandle CreateDataFile(std::string_view diskDatName, const std::string& path) {
-  if (!StaysInFolder(diskDatName)) return nullptr;
+  if (!IsDataFileName(diskDatName)) return nullptr;
   CreateFoldersOf(path);
   return CreateFileForWriting(path);
 }
@@ -212,6 +212,10 @@ void MeasureDataHandOverStore(const InputGroup& group) {
   EndMeasurement(*card, group, file.valueCount);
   file.handle.reset();
   HostEndPass(WithOwnContext(group));
+}
+
+bool IsDataFileName(std::string_view diskDatName) {
+  return StaysInFolder(diskDatName) && !NamesDevice(diskDatName);
 }
 
 uint32_t CollectedValueCount(const InputGroup& group) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "kx9series/host/groups.h"
 
@@ -10,6 +11,9 @@ namespace kx9::driver {
 // Into the group's buffer, and into the measured-data file. Both leave a running card alone.
 void MeasureDataHandOver(const InputGroup& group);
 void MeasureDataHandOverStore(const InputGroup& group);
+
+// False for a `DiskDatName` that could lead out of DIAdem's data folder, or that names a device.
+bool IsDataFileName(std::string_view diskDatName);
 
 // How many of the values that the group has room for were really measured.
 uint32_t CollectedValueCount(const InputGroup& group);

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "common/win32/file.h"
 #include "kx9series/card/card_table.h"
 #include "kx9series/card/functions/acquisition.h"
 #include "kx9series/card/functions/realtime_readout.h"
@@ -36,7 +35,7 @@ void StopMaster(int card) {
 // Tells DIAdem what the measured-data file holds.
 void StoreDriverSettings(InputGroup& group, const DeviceRecord& device) {
   const auto name = CardConfigTable(FindBoardIndex(device.boardName.View())).DiskDatName.View();
-  if (!StaysInFolder(name)) return;
+  if (!IsDataFileName(name)) return;
   HostDataFilePath(group.context, name);
   HostDescribeDataFile(group, CollectedValueCount(group), name);
 }

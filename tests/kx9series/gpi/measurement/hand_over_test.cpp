@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "common/win32/file.h"
+#include "sim/windows/file_refusal.h"
 #include "sim/windows/import_patch.h"
 #include "tests/kx9series/gpi/measurement/measurement_test.h"
 
@@ -219,6 +220,25 @@ TEST_F(HandOver, AStoredNameCannotLeadOutOfTheDataFolder) {
   EXPECT_THAT(TakeErrors(), ElementsAre(Report{77, diadem.DataFilePath("..\\other")}));
   EXPECT_THAT(diadem.DataFileValues("..\\other"), SizeIs(1));
   EXPECT_THAT(group.dataInfo, IsEmpty());
+}
+
+// Opening a port or a printer may already act on it, so neither the driver nor DIAdem may try.
+TEST_F(HandOver, AStoredNameOfADeviceIsRefusedUnopened) {
+  for (const char* name : {"NUL", "com1", "LPT9.dat", "Aux .x", "Prn.I32"}) {
+    SCOPED_TRACE(name);
+    ConfigureBoard({Concat("DiskDatName=", name)});
+    diadem.RemoveGroups();
+    HostInputGroup& group = diadem.AddInputGroup(Mode::kToDisk, {{"Analog_In", 0}});
+    diadem.Prepare();
+    std::optional<FileRefusal> refusal(diadem.Driver().Module());
+    diadem.Start();
+    EXPECT_THAT(refusal->triedPaths, IsEmpty());
+    refusal.reset();
+    diadem.Finish();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(Report{77, diadem.DataFilePath(name)}));
+    EXPECT_THAT(group.dataInfo, IsEmpty());
+  }
 }
 
 BOOL WINAPI WriteToFullDisk(HANDLE, const void*, DWORD, DWORD* written, OVERLAPPED*) {

@@ -1,0 +1,15 @@
+#include "sim/windows/file_refusal.h"
+
+namespace kx9::sim {
+
+FileRefusal::FileRefusal(HMODULE module)
+    : createFile_("kernel32.dll", "CreateFileA", &OnCreateFile, module) {}
+
+HANDLE WINAPI FileRefusal::OnCreateFile(const char* path, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD,
+                                        DWORD, HANDLE) {
+  Instance().triedPaths.emplace_back(path);
+  SetLastError(ERROR_ACCESS_DENIED);
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace kx9::sim
