@@ -44,7 +44,8 @@ void InstallCaptionFiles(const HostFolder& folder) {
 
 Diadem::Diadem(const System& system)
     : messages_(ShippedPath(kDriverFolder), breaches_),
-      services_(system.hostFolder.Path(), messages_, breaches_) {}
+      services_(messages_, breaches_),
+      programFolder_(system.hostFolder.Path()) {}
 
 void Diadem::ClearReports() {
   messages_.errors.clear();
@@ -223,7 +224,9 @@ void Diadem::ControlCommand(uint32_t command, HostChannelGroup& group, uint32_t 
 
 std::string Diadem::DataFilePath(std::string_view name) const {
   constexpr int kDataFolderText = 7;
-  return services_.DataFilePath(messages_.Text(kDataFolderText), name, "I32");
+  const std::string composed =
+      MeasurementServices::ComposedFileName(messages_.Text(kDataFolderText), name, "I32");
+  return IsFullPath(composed) ? composed : programFolder_ + composed;
 }
 
 std::vector<int32_t> Diadem::DataFileValues(std::string_view name) const {
