@@ -44,7 +44,7 @@ void Acquisition::AddGroup(Form form, const Words& descriptor) {
       breaches_.Report("the group of counter ", sources_.back().number, " was sent only once");
     }
   } else {
-    secondHalfDue_ = frontEnd_.WordsPerValue(source.kind) == 2;
+    secondHalfDue_ = frontEnd_.WordsPerValue(source) == 2;
     sources_.push_back(source);
   }
   ++blockWords_[BlockOf(form)];
@@ -96,7 +96,8 @@ Words Acquisition::FetchWords(int scans) {
   const int wordsPerScan = WordsPerScan();
   for (int scan = 0; scan < scans; ++scan) {
     for (const Source& source : sources_) {
-      frontEnd_.AppendWords(source.kind, frontEnd_.Sample(source, InstantOf(first + scan)), words);
+      const int32_t value = frontEnd_.Sample(source, InstantOf(first + scan));
+      frontEnd_.AppendWords(frontEnd_.WordsPerValue(source), value, words);
     }
     words.resize((scan + 1) * wordsPerScan);
     const auto b1 = words.end() - wordsPerScan + blockWords_[kA1];
@@ -111,7 +112,7 @@ void Acquisition::FetchValues(std::span<int32_t> values) {
   for (size_t i = 0; i < values.size(); ++i) {
     const Source& source = sources_[i % sources_.size()];
     const int32_t value = frontEnd_.Sample(source, InstantOf(first + i / sources_.size()));
-    values[i] = frontEnd_.WordsPerValue(source.kind) == 2 ? value : SignExtend24(value);
+    values[i] = frontEnd_.WordsPerValue(source) == 2 ? value : SignExtend24(value);
   }
 }
 

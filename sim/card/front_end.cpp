@@ -29,6 +29,11 @@ constexpr double kFullSpan = 20.0;
 constexpr int kCodeBits = 20;
 constexpr Word kHighHalfMark = 0x800000;
 
+// The counters from this one on lie on an extension, which counts in 32 bits only as this module.
+constexpr int kFirstExtensionCounter = 5;
+constexpr int32_t kExtensionKindMask = 0xFF0F;
+constexpr int32_t kWideCounterExtension = 0x5804;
+
 }  // namespace
 
 bool FrontEnd::SixteenBitMode() const {
@@ -57,14 +62,18 @@ int32_t FrontEnd::Sample(const Source& source, Instant instant) const {
   return 0;
 }
 
-int FrontEnd::WordsPerValue(Source::Kind kind) const {
-  return kind == Source::Kind::kCounter && model_.Has32BitCounters() ? 2 : 1;
+int FrontEnd::WordsPerValue(const Source& source) const {
+  if (source.kind != Source::Kind::kCounter) return 1;
+  const bool onNarrowExtension =
+      model_.IsTervano() && source.number >= kFirstExtensionCounter &&
+      (model_.digitalExtension & kExtensionKindMask) != kWideCounterExtension;
+  return onNarrowExtension ? 1 : WordsPerCount();
 }
 
-void FrontEnd::AppendWords(Source::Kind kind, int32_t value, Words& words) const {
+void FrontEnd::AppendWords(int wordCount, int32_t value, Words& words) const {
   const Word low = value & 0xFFFF;
   const Word high = value >> 16 & 0xFFFF;
-  if (WordsPerValue(kind) == 1) {
+  if (wordCount == 1) {
     words.push_back(ToWord(value));
   } else if (highHalfFirst) {
     words.insert(words.end(), {kHighHalfMark | high, low});
@@ -77,7 +86,8 @@ Words FrontEnd::ReadNow(const Source& source) {
   const Instant now{.index = readings_[{source.kind, source.number}]++,
                     .seconds = std::chrono::duration<double>(clock_.Now()).count()};
   Words words;
-  AppendWords(source.kind, Sample(source, now), words);
+  AppendWords(source.kind == Source::Kind::kCounter ? WordsPerCount() : 1, Sample(source, now),
+              words);
   return words;
 }
 

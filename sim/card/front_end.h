@@ -36,9 +36,12 @@ class FrontEnd {
   // An analog value is a signed 20-bit code, with 0 in the middle of the range.
   int32_t Sample(const Source& source, Instant instant) const;
 
-  // Counts of 32 bits travel as two words, all else as one.
-  int WordsPerValue(Source::Kind kind) const;
-  void AppendWords(Source::Kind kind, int32_t value, Words& words) const;
+  // On cards with 32-bit counters a command that reads one count answers two words.
+  int WordsPerCount() const { return model_.Has32BitCounters() ? 2 : 1; }
+
+  // In a scan, a count of 32 bits takes two words, all else one.
+  int WordsPerValue(const Source& source) const;
+  void AppendWords(int wordCount, int32_t value, Words& words) const;
 
   // A single reading outside any scan.
   Words ReadNow(const Source& source);

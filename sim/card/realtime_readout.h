@@ -14,8 +14,13 @@ class RealtimeReadout : public ScanBuffer {
   RealtimeReadout(const FrontEnd& frontEnd, Clock& clock, Breaches& breaches)
       : ScanBuffer(clock, breaches), frontEnd_(frontEnd) {}
 
+  struct Counter {
+    Source source;
+    int words;  // In a scan.
+  };
+
   // The counters of a scan, in the order in which they were added.
-  const std::vector<int>& Counters() const { return counters_; }
+  const std::vector<Counter>& Counters() const { return counters_; }
 
   // The kernel's side.
   void Add(const Words& descriptor);
@@ -25,7 +30,7 @@ class RealtimeReadout : public ScanBuffer {
 
  private:
   const FrontEnd& frontEnd_;
-  std::vector<int> counters_;
+  std::vector<Counter> counters_;
 };
 
 }  // namespace kx9::sim

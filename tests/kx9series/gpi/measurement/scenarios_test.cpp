@@ -82,6 +82,48 @@ INSTANTIATE_TEST_SUITE_P(
              NameOf(std::get<Mode>(info.param)) + (std::get<bool>(info.param) ? "WithDma" : "");
     });
 
+// With a firmware that fills both words of a count.
+constexpr CardModel kTervanoWithWideCounters = [] {
+  CardModel model = kTervano;
+  model.label = "TervanoWithWideCounters";
+  model.extensions |= CardModel::kCounters32Bit;
+  model.firmware = 0x90001;
+  return model;
+}();
+
+// Beyond 24 bits, so that a lost or misplaced half shows.
+uint32_t LargeCount(int counter, int64_t index) {
+  return static_cast<uint32_t>(0x12345600 + 0x01000000 * counter + index);
+}
+
+// A Tervano counts in 32 bits on its own counters, but on an extension only with the wide module.
+class CountersOnAnExtension : public MeasurementTest,
+                              public testing::WithParamInterface<int32_t> {};
+
+TEST_P(CountersOnAnExtension, EachReadoutValueTakesTheWordsOfItsCounter) {
+  const int32_t extension = GetParam();
+  CardModel model = kTervanoWithWideCounters;
+  model.digitalExtension = extension;
+  Card& card = Install({model});
+  for (const int counter : {1, 6}) {
+    card.inputs.ConnectCounter(counter,
+                               [=](Instant instant) { return LargeCount(counter, instant.index); });
+  }
+  ConfigureInputs("HS_Counter_In", {"extTakt=2"});
+  HostInputGroup& group =
+      diadem.AddInputGroup(Mode::kBlocks, {{"HS_Counter_In", 1}, {"HS_Counter_In", 6}});
+
+  Measure();
+
+  ExpectValues(group.Values(0), 1000, [](int64_t i) { return LargeCount(1, i); });
+  const uint32_t counted = extension == 0x5804 ? 0xFFFFFFFF : 0xFFFFFF;
+  ExpectValues(group.Values(1), 1000, [&](int64_t i) { return LargeCount(6, i) & counted; });
+}
+
+// Eight encoders, with and without time stamps.
+INSTANTIATE_TEST_SUITE_P(, CountersOnAnExtension, Values(0x0804, 0x5804),
+                         [](const auto& info) { return info.param == 0x5804 ? "Wide" : "Narrow"; });
+
 // Of the restricted cards, only those with large buffers have the readout.
 constexpr CardModel kCounterCard = [] {
   CardModel model = kRestricted;
