@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "bench/measure.h"
+#include "kx9series/card/card_settings.h"
 #include "kx9series/card/functions/scan_unpacking.h"
 
 namespace kx9::bench {
 namespace {
 
+using driver::ScanValue;
 using driver::ValueForm;
 
 constexpr int32_t kScans = 4096;
@@ -38,28 +40,36 @@ double CostAgainstPlainLoop(int32_t wordsPerScan, Unpack unpack) {
   return seconds(unpack) / seconds(SignExtendAll);
 }
 
-std::vector<ValueForm> Forms(int oneWordValues, int twoWordValues) {
-  std::vector<ValueForm> forms(oneWordValues, ValueForm::kOneWord);
-  forms.insert(forms.end(), twoWordValues, ValueForm::kTwoWords);
-  return forms;
+// Values of one block, the last of them two-word counters.
+void AppendBlock(std::vector<ScanValue>& layout, int32_t offset, int32_t words, int twoWordValues) {
+  for (int32_t word = 0; word < words - 2 * twoWordValues; ++word) layout.push_back({offset++});
+  for (int value = 0; value < twoWordValues; ++value, offset += 2) {
+    layout.push_back({offset, ValueForm::kTwoWords});
+  }
+}
+
+double CostOf(std::span<const ScanValue> layout) {
+  const int32_t stride = driver::WordCount(layout);
+  return CostAgainstPlainLoop(stride, [&](auto& words, auto& values) {
+    driver::UnpackValues(words, stride, layout, kScans, values);
+  });
 }
 
 double CostOf(int oneWordValues, int twoWordValues) {
-  const std::vector<ValueForm> forms = Forms(oneWordValues, twoWordValues);
-  const int32_t stride = driver::WordCount(forms);
-  return CostAgainstPlainLoop(stride, [&](auto& words, auto& values) {
-    driver::UnpackValues(words, stride, forms, kScans, values);
-  });
+  std::vector<ScanValue> layout;
+  AppendBlock(layout, 0, oneWordValues + 2 * twoWordValues, twoWordValues);
+  return CostOf(layout);
 }
 
-double CostOf(const driver::ScanLayout& layout, int twoWordValues = 0) {
-  const int32_t stride = layout.a1 + layout.a2 + layout.b1 + layout.b2;
-  const std::vector<ValueForm> forms = Forms(stride - 2 * twoWordValues, twoWordValues);
-  std::vector<DspWord> ordered(stride * kScans);
-  return CostAgainstPlainLoop(stride, [&](auto& words, auto& values) {
-    driver::UnpackFourBlocks(words, stride, layout, kScans, ordered);
-    driver::UnpackValues(ordered, stride, forms, kScans, values);
-  });
+// Groups added to converters A, B, A and B in turn, so that the middle blocks change places.
+double CostOf(const driver::ScanLayout& blocks, int twoWordValues = 0) {
+  using driver::ScanBlock;
+  std::vector<ScanValue> layout;
+  for (const ScanBlock block : {ScanBlock::kA1, ScanBlock::kB1, ScanBlock::kA2, ScanBlock::kB2}) {
+    AppendBlock(layout, blocks.StartOf(block), blocks[block],
+                block == ScanBlock::kB2 ? twoWordValues : 0);
+  }
+  return CostOf(layout);
 }
 
 }  // namespace
@@ -73,9 +83,9 @@ int main() {
   report.AtMost("1 one-word and 1 two-word value", CostOf(1, 1), 2);
   report.AtMost("32 one-word and 4 two-word values", CostOf(32, 4), 2);
   report.AtMost("8 two-word values", CostOf(0, 8), 2);
-  report.AtMost("four blocks of 1 word", CostOf({1, 1, 1, 1}), 2);
-  report.AtMost("four blocks of 1, 7, 7 and 1 words", CostOf({1, 7, 7, 1}), 2);
-  report.AtMost("four blocks of 16 words", CostOf({16, 16, 16, 16}), 2);
-  report.AtMost("the same with 2 two-word values", CostOf({16, 16, 16, 16}, 2), 2);
+  report.AtMost("four blocks of 1 word", CostOf({{1, 1, 1, 1}}), 2);
+  report.AtMost("four blocks of 1, 7, 7 and 1 words", CostOf({{1, 7, 7, 1}}), 2);
+  report.AtMost("four blocks of 16 words", CostOf({{16, 16, 16, 16}}), 2);
+  report.AtMost("the same with 2 two-word values", CostOf({{16, 16, 16, 16}}, 2), 2);
   return report.ExitCode();
 }

@@ -1,7 +1,9 @@
 // What the driver has learned about a card, and the run state that it keeps with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <numeric>
 
 #include "common/bits.h"
 #include "common/device/parameter_numbers.h"
@@ -31,13 +33,22 @@ inline constexpr int32_t kEarlySmsFirmware = 0x615;
 inline constexpr BitField kModelFamily{.shift = 0, .width = 4};
 inline constexpr int32_t kCounterFamily = 12;
 
-// The words of one scan by block. The DSP delivers the blocks in this order; their groups were
-// added in the order a1, b1, a2, b2.
+// The blocks of a scan, in the order in which the DSP delivers them. The groups of converter A fill
+// A1 until converter B has a block, the groups of B fill B1 until A has a second, and a group
+// without a converter goes into A1 wherever it was added.
+enum class ScanBlock : uint8_t { kA1, kA2, kB1, kB2 };
+
+// The words of one scan by block.
 struct ScanLayout {
-  int32_t a1 = 0;
-  int32_t a2 = 0;
-  int32_t b1 = 0;
-  int32_t b2 = 0;
+  std::array<int32_t, 4> words{};
+
+  int32_t& operator[](ScanBlock block) { return words[static_cast<size_t>(block)]; }
+  int32_t operator[](ScanBlock block) const { return words[static_cast<size_t>(block)]; }
+
+  // Where the block begins in a scan.
+  int32_t StartOf(ScanBlock block) const {
+    return std::accumulate(words.begin(), words.begin() + static_cast<size_t>(block), 0);
+  }
 };
 
 // The defaults are the values that `InitCardSettings` restores.

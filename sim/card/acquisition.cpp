@@ -1,6 +1,5 @@
 #include "sim/card/acquisition.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numeric>
@@ -38,6 +37,7 @@ void Acquisition::AddGroup(Form form, const Words& descriptor) {
     breaches_.Report("only TERVANO cards know groups of the second and third form");
   }
   const Source source = SourceOf(form, descriptor[kGainWord], descriptor[kChannelWord]);
+  const Block block = BlockOf(form);
   if (secondHalfDue_) {
     secondHalfDue_ = false;
     if (source.kind != Source::Kind::kCounter || source.number != sources_.back().number) {
@@ -45,10 +45,17 @@ void Acquisition::AddGroup(Form form, const Words& descriptor) {
     }
   } else {
     secondHalfDue_ = frontEnd_.WordsPerValue(source) == 2;
-    sources_.push_back(source);
+    Deliver(source, block);
   }
-  ++blockWords_[BlockOf(form)];
+  ++blockWords_[block];
   LimitCapacity(descriptor[kBufferSize]);
+}
+
+void Acquisition::Deliver(const Source& source, Block block) {
+  sources_.push_back(source);
+  const int before = std::accumulate(blockSources_.begin(), blockSources_.begin() + block + 1, 0);
+  delivered_.insert(delivered_.begin() + before, source);
+  ++blockSources_[block];
 }
 
 // A digital group delivers the whole port in which its channel lies.
@@ -78,6 +85,8 @@ void Acquisition::SetDivider(Word divider, Word prescalerBits) {
 void Acquisition::Reset() {
   ScanBuffer::Reset();
   sources_.clear();
+  delivered_.clear();
+  blockSources_ = {};
   blockWords_ = {};
   secondHalfDue_ = false;
 }
@@ -93,25 +102,21 @@ Words Acquisition::FetchWords(int scans) {
   Words words;
   if (sources_.empty()) return words;
   const int64_t first = Fetch(scans);
-  const int wordsPerScan = WordsPerScan();
   for (int scan = 0; scan < scans; ++scan) {
-    for (const Source& source : sources_) {
+    for (const Source& source : delivered_) {
       const int32_t value = frontEnd_.Sample(source, InstantOf(first + scan));
       frontEnd_.AppendWords(frontEnd_.WordsPerValue(source), value, words);
     }
-    words.resize((scan + 1) * wordsPerScan);
-    const auto b1 = words.end() - wordsPerScan + blockWords_[kA1];
-    const auto a2 = b1 + blockWords_[kB1];
-    std::rotate(b1, a2, a2 + blockWords_[kA2]);
   }
   return words;
 }
 
 void Acquisition::FetchValues(std::span<int32_t> values) {
-  const int64_t first = Fetch(values.size() / sources_.size());
+  const size_t perScan = delivered_.size();
+  const int64_t first = Fetch(values.size() / perScan);
   for (size_t i = 0; i < values.size(); ++i) {
-    const Source& source = sources_[i % sources_.size()];
-    const int32_t value = frontEnd_.Sample(source, InstantOf(first + i / sources_.size()));
+    const Source& source = delivered_[i % perScan];
+    const int32_t value = frontEnd_.Sample(source, InstantOf(first + i / perScan));
     values[i] = frontEnd_.WordsPerValue(source) == 2 ? value : SignExtend24(value);
   }
 }

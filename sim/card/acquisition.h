@@ -30,25 +30,28 @@ class Acquisition : public ScanBuffer {
   void Reset();
   Words Status();
 
-  // Through the host interface: 24-bit words, converter A's before converter B's.
+  // Through the host interface: 24-bit words, block by block.
   Words FetchWords(int scans);
 
-  // By DMA: one finished 32-bit value for each source, in the sources' order.
+  // By DMA: one finished 32-bit value for each source, in the same order.
   void FetchValues(std::span<int32_t> values);
 
   bool dmaMode = false;
 
  private:
-  // In the order in which they fill.
-  enum Block { kA1, kB1, kA2, kB2 };
+  // A scan is made of these, in this order. A block holds its groups in the order they were sent.
+  enum Block { kA1, kA2, kB1, kB2 };
 
   Source SourceOf(Form form, Word gainWord, Word channelWord) const;
   Block BlockOf(Form form) const;
+  void Deliver(const Source& source, Block block);
 
   const CardModel& model_;
   const FrontEnd& frontEnd_;
   Breaches& breaches_;
   std::vector<Source> sources_;
+  std::vector<Source> delivered_;  // The same, in the order of a scan.
+  std::array<int, 4> blockSources_{};
   std::array<int, 4> blockWords_{};
   bool secondHalfDue_ = false;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/bits.h"
+#include "kx9series/card/card_settings.h"
 #include "kx9series/card/functions/counters.h"
 #include "kx9series/card/functions/online_handle.h"
 #include "kx9series/card/functions/receive_buffer.h"
@@ -39,6 +40,8 @@ inline constexpr int32_t kMaxGroups = 1024;
 struct GroupEntry {
   uint16_t channel = 0;
   bool sentTwice = false;  // A 32-bit counter, which has two words in every scan.
+  ScanBlock block = ScanBlock::kA1;
+  uint16_t place = 0;  // The words of its block that come before its own.
 };
 
 // What each of the three resets forgets.

@@ -19,21 +19,56 @@ constexpr int32_t kDefaultMaxBufferSize = 32768;
 // With this much oversampling in every group, the conversions of a scan still fit 32 bits.
 constexpr int32_t kHighestCountedExponent = 20;
 
+// The three ways of adding a group. A group goes into the later block once the other converter has
+// the block that comes between.
+struct GroupRoute {
+  DspCommand command;
+  ScanBlock first;
+  ScanBlock later;
+  ScanBlock between;
+};
+constexpr GroupRoute kConverterA{command::kAddGroupA, ScanBlock::kA1, ScanBlock::kA2,
+                                 ScanBlock::kB1};
+constexpr GroupRoute kConverterB{command::kAddGroupB, ScanBlock::kB1, ScanBlock::kB2,
+                                 ScanBlock::kA2};
+constexpr GroupRoute kNoConverter{command::kAddGroupC, ScanBlock::kA1, ScanBlock::kA1,
+                                  ScanBlock::kA1};
+
+ScanBlock BlockOf(const GroupRoute& route, const ScanLayout& layout) {
+  return layout[route.between] != 0 ? route.later : route.first;
+}
+
 // The card takes a converter's time for every group but a byte, a word or a counter.
 bool IsConverted(InputSource source) {
   return source != InputSource::kDigitalByte && source != InputSource::kDigitalWord &&
          source != InputSource::kCounter;
 }
 
-// Sends the group and enters it in the tables. Answers the number of words that it adds to a scan,
-// or 0 when the card did not accept it.
-int32_t AddGroup(int card, DspCommand add, GroupDescriptor descriptor, DspWord gainWord,
-                 int32_t exponent) {
-  if (!IsCardOpen(card) || !descriptor.HasValidChannel()) return 0;
+// Notes where the group's words lie in a scan, and what it adds to the card's counts.
+void EnterGroup(int card, ScanBlock block, const GroupDescriptor& descriptor, bool twice) {
   TCardSettings& settings = CardSettings(card);
   FunctionState& state = Card(card).functions;
   MeasureGroupHead& head = state.groups.head;
-  if (std::max(head.groupCount, settings.ValuesPerScan()) >= kMaxGroups) return 0;
+  int32_t& blockWords = settings.scanLayout[block];
+  state.groups.entries[head.groupCount++] = {.channel = static_cast<uint16_t>(descriptor.channel),
+                                             .sentTwice = twice,
+                                             .block = block,
+                                             .place = static_cast<uint16_t>(blockWords)};
+  blockWords += twice ? 2 : 1;
+  ++head.wordsPerScan;
+  if (descriptor.blockSize > 0) head.bufferScans = std::min(head.bufferScans, descriptor.blockSize);
+  ++(twice ? settings.twoWordGroups : settings.oneWordGroups);
+  state.measure.ad.AddGroup();
+  state.receiveBuffer.Reserve(settings.ValuesPerScan(), descriptor.blockSize);
+}
+
+// Sends the group and enters it in the tables, when the card accepts it.
+bool AddGroup(int card, const GroupRoute& route, GroupDescriptor descriptor, DspWord gainWord,
+              int32_t exponent) {
+  if (!IsCardOpen(card) || !descriptor.HasValidChannel()) return false;
+  const TCardSettings& settings = CardSettings(card);
+  MeasureGroupHead& head = Card(card).functions.groups.head;
+  if (std::max(head.groupCount, settings.ValuesPerScan()) >= kMaxGroups) return false;
   if (descriptor.ringBuffer) head.reportsOverrun = false;
 
   descriptor.blockSize = std::min(descriptor.blockSize, MaxADBufferSizeGet());
@@ -41,29 +76,23 @@ int32_t AddGroup(int card, DspCommand add, GroupDescriptor descriptor, DspWord g
   const auto words = Words(gainWord, channel, control, size, halfSize, function, exponent);
   // A 32-bit counter takes two groups on the card, one for each of its words.
   const bool twice = descriptor.source == InputSource::kCounter && settings.counters32Bit;
-  if (twice && !SendConfirmed(card, add, words)) return 0;
-  if (!SendConfirmed(card, add, words)) return 0;
-
-  state.groups.entries[head.groupCount++] = {.channel = static_cast<uint16_t>(descriptor.channel),
-                                             .sentTwice = twice};
-  ++head.wordsPerScan;
-  if (descriptor.blockSize > 0) head.bufferScans = std::min(head.bufferScans, descriptor.blockSize);
-  ++(twice ? settings.twoWordGroups : settings.oneWordGroups);
-  state.measure.ad.AddGroup();
-  state.receiveBuffer.Reserve(settings.ValuesPerScan(), descriptor.blockSize);
-  return twice ? 2 : 1;
+  if (twice && !SendConfirmed(card, route.command, words)) return false;
+  if (!SendConfirmed(card, route.command, words)) return false;
+  EnterGroup(card, BlockOf(route, settings.scanLayout), descriptor, twice);
+  return true;
 }
 
-int32_t AddConverterGroup(int card, DspCommand add, const GroupDescriptor& descriptor,
-                          const GroupSampling& sampling) {
+bool AddConverterGroup(int card, const GroupRoute& route, const GroupDescriptor& descriptor,
+                       const GroupSampling& sampling) {
   const int32_t exponent = sampling.oversamplingExponent;
-  const int32_t words =
-      AddGroup(card, add, descriptor, GainWord(sampling.gain, sampling.bipolar), exponent);
-  if (words > 0 && IsConverted(descriptor.source)) {
+  if (!AddGroup(card, route, descriptor, GainWord(sampling.gain, sampling.bipolar), exponent)) {
+    return false;
+  }
+  if (IsConverted(descriptor.source)) {
     Card(card).functions.groups.head.scanWordSum +=
         Bit(std::clamp(exponent, 0, kHighestCountedExponent));
   }
-  return words;
+  return true;
 }
 
 }  // namespace
@@ -76,28 +105,17 @@ std::array<DspWord, 5> GroupDescriptor::ToWords() const {
 }
 
 bool MeasureGroupAddA(int card, const GroupDescriptor& descriptor, const GroupSampling& sampling) {
-  const int32_t words = AddConverterGroup(card, command::kAddGroupA, descriptor, sampling);
-  if (words == 0) return false;
-  ScanLayout& layout = CardSettings(card).scanLayout;
-  (layout.b1 != 0 ? layout.a2 : layout.a1) += words;
-  return true;
+  return AddConverterGroup(card, kConverterA, descriptor, sampling);
 }
 
 bool MeasureGroupAddB(int card, const GroupDescriptor& descriptor, const GroupSampling& sampling) {
-  if (!IsConverted(descriptor.source)) return false;
-  const int32_t words = AddConverterGroup(card, command::kAddGroupB, descriptor, sampling);
-  if (words == 0) return false;
-  ScanLayout& layout = CardSettings(card).scanLayout;
-  (layout.a2 != 0 ? layout.b2 : layout.b1) += words;
-  return true;
+  return IsConverted(descriptor.source) &&
+         AddConverterGroup(card, kConverterB, descriptor, sampling);
 }
 
 bool MeasureGroupAddC(int card, const GroupDescriptor& descriptor, const GroupSampling& sampling) {
-  const int32_t words = AddGroup(card, command::kAddGroupC, descriptor,
-                                 GainWord(sampling.gain, true), sampling.oversamplingExponent);
-  if (words == 0) return false;
-  CardSettings(card).scanLayout.a1 += words;
-  return true;
+  return AddGroup(card, kNoConverter, descriptor, GainWord(sampling.gain, true),
+                  sampling.oversamplingExponent);
 }
 
 int32_t BufferScans(int card) { return Card(card).functions.groups.head.bufferScans; }

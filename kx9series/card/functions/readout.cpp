@@ -41,24 +41,38 @@ std::optional<MeasureStatusRecord> AdStatusRead(int card) {
   return status;
 }
 
-ValueForm FormOfGroup(int card, int32_t group) {
-  const FunctionState& state = Card(card).functions;
-  const GroupEntry& entry = state.groups.entries[group];
+ValueForm FormOfGroup(int card, const GroupEntry& entry) {
   if (!entry.sentTwice) return ValueForm::kOneWord;
-  if (!state.CounterHasTwoWords(entry.channel)) return ValueForm::kFirstOfTwo;
+  if (!Card(card).functions.CounterHasTwoWords(entry.channel)) return ValueForm::kFirstOfTwo;
   const TCardSettings& settings = CardSettings(card);
   return settings.IsTervanoInterface() && settings.firmwareRevision <= kLastOneWordCounterFirmware
              ? ValueForm::kFirstOfTwoUnsigned
              : ValueForm::kTwoWords;
 }
 
-// The receive buffer has room behind the scans for their words in the order of the groups.
-std::span<const DspWord> InGroupOrder(const ScanLayout& layout, std::span<DspWord> words,
-                                      int32_t stride, int32_t scans) {
-  if (layout.a2 == 0 && layout.b2 == 0) return words;
-  const auto ordered = words.subspan(stride * scans);
-  UnpackFourBlocks(words, stride, layout, scans, ordered);
-  return ordered;
+// Where the DSP puts each group's words in a scan that it sends word by word: block by block.
+std::span<const ScanValue> WordLayout(int card, std::span<ScanValue> room) {
+  const ScanLayout& blocks = CardSettings(card).scanLayout;
+  const auto& entries = Card(card).functions.groups.entries;
+  for (size_t group = 0; group < room.size(); ++group) {
+    const GroupEntry& entry = entries[group];
+    room[group] = {.offset = blocks.StartOf(entry.block) + entry.place,
+                   .form = FormOfGroup(card, entry)};
+  }
+  return room;
+}
+
+// A scan that comes by DMA has one finished value for each group, in the same blocks.
+std::span<const ScanValue> ValueLayout(int card, std::span<ScanValue> room) {
+  const auto& entries = Card(card).functions.groups.entries;
+  ScanLayout blocks;
+  for (size_t group = 0; group < room.size(); ++group) ++blocks[entries[group].block];
+  ScanLayout placed;
+  for (size_t group = 0; group < room.size(); ++group) {
+    const ScanBlock block = entries[group].block;
+    room[group] = {.offset = blocks.StartOf(block) + placed[block]++};
+  }
+  return room;
 }
 
 }  // namespace
@@ -89,22 +103,20 @@ MeasureStatusRecord AdStatusGet(int card) {
 
 std::optional<int32_t> AdDataRead(int card, std::span<int32_t> values, int32_t scans) {
   if (!IsCardOpen(card)) return std::nullopt;
-  const TCardSettings& settings = CardSettings(card);
-  const int32_t groupCount = settings.ValuesPerScan();
+  const int32_t groupCount = CardSettings(card).ValuesPerScan();
   if (!HoldsRows(values, groupCount, scans)) return std::nullopt;
   const auto words = Card(card).functions.receiveBuffer.RoomFor(groupCount, scans);
   if (words.empty()) return std::nullopt;
 
-  std::array<ValueForm, kMaxGroups> formRoom;
-  const auto forms = std::span(formRoom).first(groupCount);
-  for (int32_t group = 0; group < groupCount; ++group) forms[group] = FormOfGroup(card, group);
-
+  std::array<ScanValue, kMaxGroups> layoutRoom;
+  const auto layout = WordLayout(card, std::span(layoutRoom).first(groupCount));
   const auto [status, stride] =
       ExecuteCommandCounted(*AdapterOf(card), command::kAcquisitionData, Words(scans), words);
   // With other groups on the card than we know of, no value is sure of its channel.
-  if (status != Status::kOk || stride != WordCount(forms)) return std::nullopt;
-  UnpackValues(InGroupOrder(settings.scanLayout, words, stride, scans), stride, forms, scans,
-               values);
+  if (status != Status::kOk || stride != WordCount(layout) || !FitsScan(layout, stride)) {
+    return std::nullopt;
+  }
+  UnpackValues(words, stride, layout, scans, values);
   return groupCount;
 }
 
@@ -112,8 +124,17 @@ std::optional<int32_t> DmaDataRead(int card, std::span<int32_t> values, int32_t 
   if (!IsCardOpen(card)) return std::nullopt;
   const int32_t wordsPerScan = Card(card).functions.groups.head.wordsPerScan;
   if (!HoldsRows(values, wordsPerScan, scans)) return std::nullopt;
-  const auto bytes = std::as_writable_bytes(values.first(wordsPerScan * scans));
+  std::array<ScanValue, kMaxGroups> layoutRoom;
+  const auto layout = ValueLayout(card, std::span(layoutRoom).first(wordsPerScan));
+
+  // Unless the scan is in the order of the groups, it is read beside the values and then sorted.
+  const bool inOrder = UnpacksAsCopy(layout, wordsPerScan);
+  const auto received =
+      inOrder ? values : Card(card).functions.receiveBuffer.RoomFor(wordsPerScan, scans);
+  if (received.empty()) return std::nullopt;
+  const auto bytes = std::as_writable_bytes(received.first(wordsPerScan * scans));
   if (AdapterOf(card)->ReadData(bytes) != bytes.size()) return std::nullopt;
+  if (!inOrder) UnpackValues(received, wordsPerScan, layout, scans, values);
   return wordsPerScan;
 }
 

@@ -62,20 +62,21 @@ std::optional<int32_t> RealtimeValuesGet(int card, std::span<int32_t> values, in
   const auto words = Card(card).functions.receiveBuffer.RoomFor(sourceCount, scans);
   if (words.empty()) return std::nullopt;
 
-  std::array<ValueForm, kMaxGroups> formRoom;
-  const auto forms = std::span(formRoom).first(sourceCount);
+  std::array<ScanValue, kMaxGroups> layoutRoom;
+  const auto layout = std::span(layoutRoom).first(sourceCount);
+  int32_t stride = 0;
   for (int32_t source = 0; source < sourceCount; ++source) {
-    forms[source] = FormOfSource(card, source);
+    layout[source] = {.offset = stride, .form = FormOfSource(card, source)};
+    stride += WordCount(layout[source].form);
   }
 
   const int32_t wordsPerCount = settings.counters32Bit ? 2 : 1;
   const auto [status, count] = ExecuteCommandCounted(*AdapterOf(card), command::kRealtimeData,
                                                      Words(scans), words, wordsPerCount * scans);
-  const int32_t stride = WordCount(forms);
   // With other sources on the card than we know of, no value is sure of its channel.
   const bool matches = count * wordsPerCount >= stride && count <= sourceCount;
   if (status != Status::kOk || !matches) return std::nullopt;
-  UnpackValues(words, stride, forms, scans, values);
+  UnpackValues(words, stride, layout, scans, values);
   return sourceCount;
 }
 

@@ -53,42 +53,41 @@ void UnpackColumn(Column column, ValueForm form) {
   }
 }
 
-int32_t WordCount(ValueForm form) { return form == ValueForm::kOneWord ? 1 : 2; }
-
 }  // namespace
 
-int32_t WordCount(std::span<const ValueForm> forms) {
+int32_t WordCount(ValueForm form) { return form == ValueForm::kOneWord ? 1 : 2; }
+
+int32_t WordCount(std::span<const ScanValue> layout) {
   int32_t count = 0;
-  for (const ValueForm form : forms) count += WordCount(form);
+  for (const ScanValue& value : layout) count += WordCount(value.form);
   return count;
 }
 
-void UnpackValues(std::span<const DspWord> words, int32_t stride, std::span<const ValueForm> forms,
-                  int32_t scans, std::span<int32_t> values) {
-  const int32_t valuesPerScan = std::ssize(forms);
-  if (stride == valuesPerScan) {
-    std::copy_n(words.begin(), stride * scans, values.begin());
-    return;
+bool UnpacksAsCopy(std::span<const ScanValue> layout, int32_t stride) {
+  if (stride != std::ssize(layout)) return false;
+  for (int32_t value = 0; value < stride; ++value) {
+    if (layout[value].offset != value || layout[value].form != ValueForm::kOneWord) return false;
   }
-  ForEachStrip({words.data(), stride, values.data(), valuesPerScan, scans}, [&](Column column) {
-    for (const ValueForm form : forms) {
-      UnpackColumn(column, form);
-      column = column.Moved(WordCount(form), 1);
-    }
+  return true;
+}
+
+bool FitsScan(std::span<const ScanValue> layout, int32_t stride) {
+  return std::ranges::all_of(layout, [&](const ScanValue& value) {
+    return value.offset >= 0 && value.offset <= stride - WordCount(value.form);
   });
 }
 
-void UnpackFourBlocks(std::span<const DspWord> words, int32_t stride, const ScanLayout& layout,
-                      int32_t scans, std::span<int32_t> values) {
-  ForEachStrip({words.data(), stride, values.data(), stride, scans}, [&](Column first) {
-    const auto move = [&](int32_t from, int32_t to, int32_t count) {
-      for (int32_t word = 0; word < count; ++word) {
-        UnpackColumn(first.Moved(from + word, to + word), ValueForm::kOneWord);
-      }
-    };
-    std::copy_n(first.words, stride * first.scans, first.values);
-    move(layout.a1 + layout.a2, layout.a1, layout.b1);
-    move(layout.a1, layout.a1 + layout.b1, layout.a2);
+void UnpackValues(std::span<const DspWord> words, int32_t stride, std::span<const ScanValue> layout,
+                  int32_t scans, std::span<int32_t> values) {
+  if (UnpacksAsCopy(layout, stride)) {
+    std::copy_n(words.begin(), stride * scans, values.begin());
+    return;
+  }
+  const int32_t valuesPerScan = std::ssize(layout);
+  ForEachStrip({words.data(), stride, values.data(), valuesPerScan, scans}, [&](Column strip) {
+    for (int32_t value = 0; value < valuesPerScan; ++value) {
+      UnpackColumn(strip.Moved(layout[value].offset, value), layout[value].form);
+    }
   });
 }
 

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "common/bits.h"
-#include "kx9series/card/card_settings.h"
 
 namespace kx9::driver {
 
@@ -17,18 +16,27 @@ enum class ValueForm : uint8_t {
   kFirstOfTwoUnsigned,  // The same, and the first has no sign.
 };
 
+// Where a value lies in a scan, and how it travels.
+struct ScanValue {
+  int32_t offset = 0;  // In words from the start of the scan; by DMA a word is a whole value.
+  ValueForm form = ValueForm::kOneWord;
+};
+
+int32_t WordCount(ValueForm form);
+
 // The words that a scan of such values takes.
-int32_t WordCount(std::span<const ValueForm> forms);
+int32_t WordCount(std::span<const ScanValue> layout);
 
-// In both, `words` and `values` must hold `scans` scans.
+// Every value lies within a scan of `stride` words.
+bool FitsScan(std::span<const ScanValue> layout, int32_t stride);
 
-// A scan begins every `stride` words, which is at least the word count of its forms.
-void UnpackValues(std::span<const DspWord> words, int32_t stride, std::span<const ValueForm> forms,
+// The values lie one after the other, a word each, so that unpacking them is a copy.
+bool UnpacksAsCopy(std::span<const ScanValue> layout, int32_t stride);
+
+// Hands the values of `scans` scans over in the order of `layout`, wherever each lies in its scan.
+// `words` and `values` must hold the scans, and a scan begins every `stride` words, within which
+// the layout fits.
+void UnpackValues(std::span<const DspWord> words, int32_t stride, std::span<const ScanValue> layout,
                   int32_t scans, std::span<int32_t> values);
-
-// Puts the blocks of two converters back in the order in which their groups were added. A scan has
-// `stride` words on both sides, which is at least the sum of its blocks.
-void UnpackFourBlocks(std::span<const DspWord> words, int32_t stride, const ScanLayout& layout,
-                      int32_t scans, std::span<int32_t> values);
 
 }  // namespace kx9::driver

@@ -96,6 +96,50 @@ uint32_t LargeCount(int counter, int64_t index) {
   return static_cast<uint32_t>(0x12345600 + 0x01000000 * counter + index);
 }
 
+// Of a scan, the card sends converter A's first block with every counter and port in it, then A's
+// second block, then B's two.
+struct TwoConverterScan {
+  const char* name;
+  CardModel model;
+  std::vector<int> inputs;  // Those from 16 to 31 and from 48 on go to converter B.
+};
+
+const TwoConverterScan kTwoConverterScans[] = {
+    {"CounterAfterBothConverters", kTervano, {3, 17}},
+    {"CounterAfterFourBlocks", kTervano, {3, 17, 33, 50}},
+    {"WideCounterAfterBothConverters", kTervanoWithWideCounters, {3, 17}},
+};
+
+class TwoConverters : public MeasurementTest,
+                      public testing::WithParamInterface<std::tuple<TwoConverterScan, bool>> {};
+
+TEST_P(TwoConverters, DeliverACounterAddedAfterConverterBInItsOwnChannel) {
+  const auto& [scan, dma] = GetParam();
+  machine.registry.SetInteger("EnableDMA", dma);
+  Card& card = Install({scan.model});
+  card.inputs.ConnectCounter(1, [](Instant instant) { return LargeCount(1, instant.index); });
+  std::vector<HostChannel> channels;
+  for (const int input : scan.inputs) channels.push_back({"Analog_In", input});
+  channels.push_back({"Counter_In", 1});
+  HostInputGroup& group = diadem.AddInputGroup(Mode::kBlocks, channels);
+
+  Measure();
+
+  for (size_t i = 0; i < scan.inputs.size(); ++i) {
+    ExpectStaircase(group.Values(i), 1000, scan.inputs[i]);
+  }
+  const uint32_t counted = scan.model.Has32BitCounters() ? 0xFFFFFFFF : 0xFFFFFF;
+  ExpectValues(group.Values(scan.inputs.size()), 1000,
+               [&](int64_t i) { return LargeCount(1, kFirstAcquired + i) & counted; });
+  EXPECT_EQ(UsedDma(machine), dma);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoConverters, Combine(ValuesIn(kTwoConverterScans), Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<TwoConverterScan>(info.param).name) +
+                                  (std::get<bool>(info.param) ? "WithDma" : "");
+                         });
+
 // A Tervano counts in 32 bits on its own counters, but on an extension only with the wide module.
 class CountersOnAnExtension : public MeasurementTest,
                               public testing::WithParamInterface<int32_t> {};
