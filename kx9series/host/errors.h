@@ -58,7 +58,8 @@ void ReportDriverError(DriverError error, const std::string& text, MessageFlag f
 // Leaves a pending error as it is, and makes none.
 void ReportDriverWarning(DriverWarning warning, const std::string& text = "");
 
-// The set-up loops stop while an error is pending, even one of an earlier command.
+// The loops of the set-up, the start and the hand-over stop while an error is pending, even one of
+// an earlier command. Those of the end never do, so that no card is left running.
 bool NoErrorPending();
 void ClearDriverError();
 

@@ -164,10 +164,12 @@ bool StoreStreams(const InputGroup& group, DataFile& file) {
 
 // What both have in common.
 
-// The group's card, now starting; nothing when there is none or it runs already.
+// The group's card, now starting; nothing when there is none, it runs already, or an error of an
+// earlier command is pending. A group is collected whole, so a later error does not end its
+// streams.
 std::optional<int> BeginMeasurement(const InputGroup& group) {
   const std::optional<int> card = group.FirstCard();
-  if (!card) return std::nullopt;
+  if (!card || !NoErrorPending()) return std::nullopt;
   ReportUnlessOpen(*card);
   if (CardSettings(*card).runState == RunState::kRunning) return std::nullopt;
   EnterStarting(*card);

@@ -6,6 +6,8 @@
 
 namespace kx9::driver {
 
+// None of them heeds a pending error, since that must not leave a card running.
+
 // Marks the end on each running card of the group.
 void SignalMeasureEnd(const MeasureEndRecord& record);
 

@@ -10,6 +10,7 @@
 #include "kx9series/gpi/card_check.h"
 #include "kx9series/gpi/driver_card.h"
 #include "kx9series/gpi/measurement/status_output.h"
+#include "kx9series/host/errors.h"
 #include "kx9series/settings/measurement_settings.h"
 #include "kx9series/settings/setup_values.h"
 #include "kx9series/settings/tables.h"
@@ -21,6 +22,7 @@ template <typename Step>
 void ForEachDeviceCard(const InputGroup& group, Step step) {
   if (group.deviceList == nullptr) return;
   for (const DeviceRecord& device : group.deviceList->Devices()) {
+    if (!NoErrorPending()) return;
     if (const std::optional<int> card = CardOfDevice(&device)) {
       ReportUnlessOpen(*card);
       step(*card);
@@ -59,6 +61,7 @@ void MeasureStartAllCards(const InputGroup& group) {
 
 void BlockModeMeasureStart(const InputGroup& group) {
   for (const InputChannelRecord& channel : group.Channels()) {
+    if (!NoErrorPending()) break;
     const std::optional<int> card = group.CardOf(channel);
     if (!card) continue;
     ReportUnlessOpen(*card);

@@ -34,7 +34,7 @@ class Control : public MeasurementTest {
   HostInputGroup* group = nullptr;
 };
 
-TEST_F(Control, ACardIsArmedOnceAndARefusedDownloadIsTriedAgain) {
+TEST_F(Control, ACardIsArmedOnceAndARefusedDownloadIsTriedAgainOnceTheErrorIsCleared) {
   Card& card = SetUpInput(kFenn);
   card.Fail(Fault::kRefuse, {.times = 1, .only = kConfigure});
   diadem.Finalize();
@@ -42,6 +42,10 @@ TEST_F(Control, ACardIsArmedOnceAndARefusedDownloadIsTriedAgain) {
               ElementsAre(Report{64, "Could not finalize measure settings on device."}));
   EXPECT_FALSE(card.HasFlag(HostFlag::kConfigured));
 
+  card.TakeLog();
+  diadem.Finalize();
+  EXPECT_THAT(card.TakeLog(), IsEmpty());
+  diadem.InitInputs(*group);
   card.TakeLog();
   diadem.Finalize();
   EXPECT_THAT(card.TakeLog(), ElementsAre(Sent(kPrepare), Sent(kSmsMode, {0}), Sent(kConfigure),
@@ -52,6 +56,18 @@ TEST_F(Control, ACardIsArmedOnceAndARefusedDownloadIsTriedAgain) {
   EXPECT_THAT(card.TakeLog(), IsEmpty());
   diadem.Stop();
   EXPECT_FALSE(card.HasFlag(HostFlag::kConfigured));
+}
+
+TEST_F(Control, TheFirstRefusedDownloadLeavesTheOtherDevicesUnarmed) {
+  Install({kFenn, kFenn});
+  diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 0, 1}});
+  diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 0, 2}});
+  for (const int card : {0, 1}) machine.CardAt(card).Fail(Fault::kRefuse, {.only = kConfigure});
+  diadem.Prepare();
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(Report{64, "Could not finalize measure settings on device."}));
+  EXPECT_THAT(machine.CardAt(1).Log(kPrepare), IsEmpty());
+  diadem.Finish();
 }
 
 TEST_F(Control, SingleValuesNeedNoDownload) {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "tests/kx9series/gpi/measurement/measurement_test.h"
+#include "tests/support/card_log.h"
 
 namespace kx9::sim {
 namespace {
@@ -12,6 +13,7 @@ using testing::Combine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Values;
 using testing::ValuesIn;
 
@@ -262,20 +264,32 @@ class TwoStreams : public Scenario {
     diadem.Transfer();
   }
 
+  // A measurement in which the card's lock is held by another process for one call.
+  void MeasureMissingOneCall(int card) {
+    diadem.Prepare();
+    diadem.Start();
+    machine.CardAt(card).SetFlag(HostFlag::kLocked);
+    TransferAfter(500);
+    machine.CardAt(card).SetFlag(HostFlag::kLocked, false);
+    TransferAfter(100);
+    Finish();
+  }
+
   HostInputGroup* group;
 };
 
-TEST_F(TwoStreams, AStreamThatMissesOneCallIsWaitedFor) {
-  diadem.Prepare();
-  diadem.Start();
-  machine.CardAt(1).SetFlag(HostFlag::kLocked);
-  TransferAfter(500);
-  machine.CardAt(1).SetFlag(HostFlag::kLocked, false);
-  TransferAfter(100);
-  Finish();
-
+// An acquisition that cannot be read is only warned of.
+TEST_F(TwoStreams, AnAcquisitionThatMissesOneCallIsWaitedFor) {
+  MeasureMissingOneCall(0);
   ExpectStaircase(group->Values(0), 590, 3);
   ExpectRisingCount(group->Values(1), 590, 0, 0);
+  EXPECT_THAT(TakeWarnings(), ElementsAre(Report{2, ""}));
+}
+
+// Whereas a readout that cannot be read is an error, and that ends the hand-over.
+TEST_F(TwoStreams, AReadoutThatMissesOneCallEndsTheHandOver) {
+  MeasureMissingOneCall(1);
+  EXPECT_THAT(group->blockScans, IsEmpty());
   EXPECT_THAT(TakeErrors(), ElementsAre(Report{10, ""}));
 }
 
@@ -363,6 +377,36 @@ TEST_P(InMode, ACardThatLostItsPowerIsStartedAgain) {
   Measure();
 
   ExpectStaircase(group.Values(0), 10, 4, FirstScan());
+}
+
+// An output that the card does not have leaves error 8 pending until the next command 0.
+TEST_P(InMode, AnErrorLeftPendingStartsNothingAndTheEndStillStopsAndCloses) {
+  Card& card = Install({kFenn});
+  ConfigureBoard({"AusgHalt=1"});
+  HostInputGroup& group = diadem.AddInputGroup(GetParam(), {{"Analog_In", 4}});
+  group.valuesPerChannel = 10;
+  HostOutputGroup& outputs =
+      diadem.AddOutputGroup(Mode::kSingleValues, {{"Analog_Out", 1}, {"Digital_Out_Bit", 24}});
+  diadem.Prepare();
+  EXPECT_THAT(TakeErrors(), ElementsAre(Report{8, "", 0}));
+  EXPECT_FALSE(card.HasFlag(HostFlag::kConfigured));
+
+  card.TakeLog();
+  outputs.Queue(0, 1000);
+  diadem.Start();
+  Collect();
+  EXPECT_THAT(card.TakeLog(), IsEmpty());
+  EXPECT_THAT(group.Raw(0), IsEmpty());
+
+  diadem.Finish();
+  EXPECT_THAT(card.TakeLog(), IsSupersetOf({Sent({105}, {1, 0}), Sent({108}, {0, 0}),
+                                            Sent({116, 5}), WritesParameter(1, 0)}));
+
+  diadem.RemoveGroups();
+  HostInputGroup& next = diadem.AddInputGroup(GetParam(), {{"Analog_In", 4}});
+  next.valuesPerChannel = 10;
+  Measure();
+  ExpectStaircase(next.Values(0), 10, 4, FirstScan());
 }
 
 INSTANTIATE_TEST_SUITE_P(, InMode,
