@@ -34,9 +34,12 @@ int32_t WriteOutput(int card, Write write) {
   });
 }
 
+// The level is written even when the line's direction is refused, since a line that is an output
+// already takes it all the same. A port that cannot be read is not written.
 bool WriteLine(int card, int32_t line, bool high) {
   const auto [port, bit] = PlaceOfLine(line, CardInfo(card).modelName == kTervanoPciModel);
-  return TtlSetDirection(card, line, TtlDirection::kOutput) && TtlPutBit(card, port, bit, high);
+  const bool turned = TtlSetDirection(card, line, TtlDirection::kOutput);
+  return TtlPutBit(card, port, bit, high) && turned;
 }
 
 }  // namespace

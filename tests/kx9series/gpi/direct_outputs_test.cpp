@@ -84,9 +84,17 @@ TEST_F(DirectOutputs, AnswerMinusOneWhenTheCardDoesNotTakeTheValue) {
   card.Fail(Fault::kRefuse);
   EXPECT_THAT(setAll(0), ElementsAre(-1, -1, -1));
 
+  card.TakeLog();
   card.Fail(Fault::kSilent, {.only = Command{107}});
   EXPECT_THAT(setAll(0), ElementsAre(0, -1, 0));
   EXPECT_THAT(card.Log({108}), IsEmpty());
+
+  // A refused direction still lets the level through.
+  card.Recover();
+  card.outputs.ports[0].outputLines = 0x20;
+  card.Fail(Fault::kRefuse, {.only = Command{109}});
+  EXPECT_EQ(setDigitalOut(0, 5, 1), -1);
+  EXPECT_EQ(card.outputs.ports[0].Driven(), 0x20);
 }
 
 TEST_F(DirectOutputs, CalibrateDaOnlyShowsItsArguments) {
