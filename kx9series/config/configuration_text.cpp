@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kItemEnd = '|';
 constexpr size_t kNotFound = std::string_view::npos;
+constexpr std::string_view kBrokenName = "---";
 
 // DIAdem may count on this much room, however short the text.
 constexpr size_t kTextBlockSize = 1'000'001;
@@ -31,12 +32,25 @@ int32_t ListLength(ConfigKind kind, int board) {
   return kind == ConfigKind::kInputType ? setup.inputChannelCount : setup.outputChannelCount;
 }
 
+// A file name that would break its line or its list.
+bool BreaksText(const TextKey& key, const SettingPlace& place) {
+  return key.form.isText &&
+         AsText(key.field.get(place)).find_first_of(key.isList ? "\r\n|" : "\r\n") != kNotFound;
+}
+
 std::string ValueText(const TextKey& key, const SettingPlace& place) {
-  if (key.form.isText &&
-      AsText(key.field.get(place)).find_first_of(key.isList ? "\r\n|" : "\r\n") != kNotFound) {
-    key.field.set(place, "---");
+  return key.form.write(BreaksText(key, place) ? SettingValue(kBrokenName) : key.field.get(place));
+}
+
+// The settings then say what DIAdem keeps, so that the text read back changes nothing.
+void ReplaceBrokenNames(const ConfigSubject& subject) {
+  SettingPlace place = PlaceOf(subject);
+  const int32_t length = std::min(ListLength(subject.kind, place.board), kChannelEntries);
+  for (const TextKey& key : TextKeysOf(subject.kind)) {
+    for (place.channel = 0; place.channel < (key.isList ? length : 1); ++place.channel) {
+      if (BreaksText(key, place)) key.field.set(place, kBrokenName);
+    }
   }
-  return key.form.write(key.field.get(place));
 }
 
 std::string ListText(const TextKey& key, SettingPlace place, int32_t length) {
@@ -132,6 +146,7 @@ void WriteConfigurationText(ConfigTextRequest& request) {
   UniqueGlobalBlock block(GlobalAlloc(GHND, std::max(kTextBlockSize, text.size() + 1)));
   const LockedGlobalBlock locked(block.get());
   if (locked.Bytes().empty()) return;
+  ReplaceBrokenNames(request.subject);
   text.copy(locked.As<char>(), text.size());
   request.block = block.release();
   request.length = text.size();

@@ -9,13 +9,14 @@
 
 namespace kx9::driver {
 
-// A file name that would break its line or list is replaced by "---", in the settings too.
+// A file name that would break its line or list is written as "---".
 std::string ComposeConfigurationText(const ConfigSubject& subject);
 
 // What the text does not mention keeps its value; nothing in a text is an error.
 void ApplyConfigurationText(const ConfigSubject& subject, std::string_view text);
 
-// Hands DIAdem the text in a new block, or a null handle when there is no memory.
+// Hands DIAdem the text in a new block, and puts "---" in the settings in place of the names that
+// it replaces. Without memory for the block it hands a null handle and leaves the settings alone.
 void WriteConfigurationText(ConfigTextRequest& request);
 
 // Takes the text from DIAdem's block, and frees the block.

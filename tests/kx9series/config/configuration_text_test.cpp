@@ -185,6 +185,11 @@ TEST_F(ConfigurationText, FileNameThatWouldBreakTheTextIsReplaced) {
   EXPECT_EQ(ValueOf(kCounters, "datname"), "---");
   EXPECT_THAT(ValueOf(kCounters, "Knldt"), StartsWith("---||kurve.txt||"));
   EXPECT_THAT(ValueOf(kGenerator, "HDatNam"), StartsWith("|---||"));
+  EXPECT_EQ(generator_.Channels[1].HDatNam, "a\rb");
+
+  ConfigTextRequest request{kGenerator};
+  WriteConfigurationText(request);
+  GlobalFree(request.block);
   EXPECT_EQ(generator_.Channels[1].HDatNam, "---");
 }
 

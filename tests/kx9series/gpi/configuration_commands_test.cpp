@@ -3,6 +3,7 @@
 
 #include "common/text.h"
 #include "sim/diadem/diadem.h"
+#include "sim/windows/import_patch.h"
 #include "tests/support/machine_test.h"
 
 namespace kx9::sim {
@@ -122,6 +123,21 @@ TEST_F(ConfigurationCommands, AskingForACounterTypePutsItOnTheInternalTimer) {
   EXPECT_THAT(diadem.Text(Subject::Inputs("", "HS_Counter_In")), HasSubstr("\nextTakt=2\r"));
   EXPECT_THAT(diadem.Text(Subject::Inputs("", "Counter_In")), HasSubstr("\nextTakt=0\r"));
   EXPECT_THAT(diadem.Text(Subject::Inputs("", "Analog_In")), HasSubstr("\nextTakt=0\r"));
+}
+
+TEST_F(ConfigurationCommands, ANameIsReplacedInTheSettingsOnlyWhenTheTextIsHandedOver) {
+  const Subject generator = Subject::Outputs("", "Analog_Function");
+  const Variable file{"FuncGen_File", 1, 2};
+  diadem.Set(file, std::string("a|b.dat"));
+  {
+    const auto refuse = [](UINT, SIZE_T) WINAPI -> HGLOBAL { return nullptr; };
+    const ImportPatch noMemory("kernel32.dll", "GlobalAlloc", +refuse, diadem.Driver().Module());
+    EXPECT_EQ(diadem.Text(generator), "");
+  }
+  EXPECT_EQ(diadem.Get<std::string>(file), "a|b.dat");
+
+  EXPECT_THAT(diadem.Text(generator), HasSubstr("\nHDatNam=|---||"));
+  EXPECT_EQ(diadem.Get<std::string>(file), "---");
 }
 
 TEST_F(ConfigurationCommands, OtherCommandsAndMissingRecordsDoNothing) {
