@@ -107,6 +107,8 @@ TEST(InputChannels, EachKindEndsAtTheCardsLastChannel) {
       {TervanoWithEncoders(0x0304), kCounter, 8},
       {TervanoWithEncoders(0x5304), kCounter, 11},
       {TervanoWithEncoders(0x5304), kHsCounter, 10},
+      // A PWM module counts its outputs in the same bits, and they are no counters.
+      {TervanoWithEncoders(0x5305), kHsCounter, 4},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(&row - cases);
