@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <latch>
 #include <map>
 #include <thread>
 
+#include "common/win32/file.h"
 #include "sim/windows/loaded_dll.h"
 #include "sim/windows/paths.h"
 
@@ -15,6 +15,21 @@ namespace kx9::sim {
 namespace {
 
 constexpr char kProbe[] = "PROBE.DLL";
+
+// Threads of a test meet at a Win32 event, not at std::latch, std::barrier, a semaphore or an
+// atomic wait. On this target the compiler's library has no futex and builds those on a mutex and a
+// condition variable, but the side that counts down wakes the sleepers without taking the mutex. A
+// waiter that has just found the old count and not yet begun to sleep misses its wake-up and sleeps
+// for good.
+class Signal {
+ public:
+  void Set() const { SetEvent(event_.get()); }
+  // Long enough for the slowest run beside others, and short of the test's own limit.
+  bool Wait() const { return WaitForSingleObject(event_.get(), 60'000) == WAIT_OBJECT_0; }
+
+ private:
+  const UniqueHandle event_{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+};
 
 std::map<std::string_view, int64_t> Changes(const ResourceGauges& gauges) {
   std::map<std::string_view, int64_t> changes;
@@ -65,13 +80,16 @@ TEST(UnloadableRuntime, LeavesNothingOfThreadsThatHaveThrown) {
     };
     // One thread ends before the DLL goes, and two outlive it.
     std::jthread early(throwOften);
-    std::latch thrown(1), unloaded(1);
-    const std::jthread late([&] { throwOften(), thrown.count_down(), unloaded.wait(); });
+    const Signal thrown, unloaded;
+    const std::jthread late([&] {
+      throwOften(), thrown.Set();
+      EXPECT_TRUE(unloaded.Wait());
+    });
     throwOften();
     early.join();
-    thrown.wait();
+    ASSERT_TRUE(thrown.Wait());
     probe.reset();
-    unloaded.count_down();
+    unloaded.Set();
   };
   round();
   gauges.SetZero();
