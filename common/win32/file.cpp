@@ -37,12 +37,6 @@ bool StaysInFolder(std::string_view name) {
          !(path.starts_with("\\\\") || Contains(path, ":") || Contains(path, "\\..\\"));
 }
 
-bool IsFullPath(std::string_view path) {
-  const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
-  return (!path.empty() && isSeparator(path[0])) ||
-         (path.size() >= 3 && path[1] == ':' && isSeparator(path[2]));
-}
-
 // Windows drops the extension, a colon and the blanks before them.
 bool NamesDevice(std::string_view path) {
   std::string_view name = path.substr(path.find_last_of("\\/") + 1);

@@ -23,10 +23,6 @@ using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 // stored configuration gives must not choose among all of the user's files.
 bool StaysInFolder(std::string_view name);
 
-// True for a path that begins at the root of a drive or at a share, so that the current folder
-// does not change where it leads.
-bool IsFullPath(std::string_view path);
-
 // True when the last step of the path is a name that Windows gives to a device in every folder,
 // such as "NUL" or "com1.I32".
 bool NamesDevice(std::string_view path);

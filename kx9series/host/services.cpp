@@ -1,8 +1,6 @@
 #include "kx9series/host/services.h"
 
-#include "common/win32/file.h"
 #include "common/win32/library.h"
-#include "kx9series/card/folders.h"
 
 namespace kx9::driver {
 
@@ -202,9 +200,7 @@ std::string HostDataFilePath(HostContext* context, std::string_view diskDatName)
   MeasText(context, kDataFolderText, text.characters, text.kCapacity);
   MeasComposeFileName(context, text.characters, std::string(diskDatName).c_str(), "I32",
                       text.characters, kLongestPath);
-  // A folder without a drive would otherwise depend on whatever folder DIAdem has made current.
-  const std::string path = text.Text();
-  return IsFullPath(path) ? path : HostFolder() + path;
+  return text.Text();
 }
 
 void HostDescribeDataFile(InputGroup& group, uint32_t valueCount, std::string_view diskDatName) {

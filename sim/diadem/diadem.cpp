@@ -44,8 +44,7 @@ void InstallCaptionFiles(const HostFolder& folder) {
 
 Diadem::Diadem(const System& system)
     : messages_(ShippedPath(kDriverFolder), breaches_),
-      services_(messages_, breaches_),
-      programFolder_(system.hostFolder.Path()) {}
+      services_(system.hostFolder.Path(), messages_, breaches_) {}
 
 void Diadem::ClearReports() {
   messages_.errors.clear();
@@ -224,9 +223,7 @@ void Diadem::ControlCommand(uint32_t command, HostChannelGroup& group, uint32_t 
 
 std::string Diadem::DataFilePath(std::string_view name) const {
   constexpr int kDataFolderText = 7;
-  const std::string composed =
-      MeasurementServices::ComposedFileName(messages_.Text(kDataFolderText), name, "I32");
-  return IsFullPath(composed) ? composed : programFolder_ + composed;
+  return services_.DataFilePath(messages_.Text(kDataFolderText), name, "I32");
 }
 
 std::vector<int32_t> Diadem::DataFileValues(std::string_view name) const {

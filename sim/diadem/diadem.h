@@ -144,8 +144,8 @@ class Diadem {
   void CloseDevices() { DeviceCommand(13, services_.DeviceList().Address()); }
   void Tick(HostChannelGroup& group);
 
-  // Where the driver writes the measured-data file of that name: in the folder that the message
-  // file gives, taken in DIAdem's program folder when it names no drive. And the file's values.
+  // The path of the measured-data file of that name in the folder that the message file gives, and
+  // its values.
   std::string DataFilePath(std::string_view name = "KX9PCI") const;
   std::vector<int32_t> DataFileValues(std::string_view name = "KX9PCI") const;
 
@@ -156,7 +156,6 @@ class Diadem {
   std::vector<std::string> breaches_;
   MessageServices messages_;
   MeasurementServices services_;
-  std::string programFolder_;
   std::optional<LoadedDll> driver_;
 };
 

@@ -193,7 +193,7 @@ struct MeasurementServices::Entries {
                                      const char* extension, char* path, int32_t capacity) {
     MeasurementServices& self = With(context);
     FillTextBuffer(path, capacity,
-                   self.dataFilePaths.emplace_back(ComposedFileName(folder, name, extension)));
+                   self.dataFilePaths.emplace_back(self.DataFilePath(folder, name, extension)));
   }
 
   static void WINAPI DescribeDataFile(Context context, const void* record, const char* info) {
@@ -235,9 +235,10 @@ struct MeasurementServices::Entries {
   }
 };
 
-MeasurementServices::MeasurementServices(const MessageServices& messages,
+MeasurementServices::MeasurementServices(std::string programFolder, const MessageServices& messages,
                                          std::vector<std::string>& breaches)
     : supervision_("diadem\\GfSMDI.DLL"),
+      programFolder_(std::move(programFolder)),
       messages_(messages),
       breaches_(breaches),
       deviceRecords_(std::make_unique<HostMemory>(0)),
@@ -282,9 +283,10 @@ MeasurementServices::MeasurementServices(const MessageServices& messages,
   deviceList_.Set(0x0E, context_.Address());
 }
 
-std::string MeasurementServices::ComposedFileName(std::string_view folder, std::string_view name,
-                                                  std::string_view extension) {
-  return Concat(folder, name, ".", extension);
+std::string MeasurementServices::DataFilePath(std::string_view folder, std::string_view name,
+                                              std::string_view extension) const {
+  const bool full = folder.starts_with('\\') || (folder.size() >= 2 && folder[1] == ':');
+  return Concat(full ? "" : programFolder_, folder, name, ".", extension);
 }
 
 int MeasurementServices::AddDevice(std::string_view boardName) {

@@ -29,7 +29,8 @@ class MeasurementServices : public Sole<MeasurementServices> {
  public:
   // Texts come from the message file that `messages` has read. What the driver does wrong is added
   // to `breaches`.
-  MeasurementServices(const MessageServices& messages, std::vector<std::string>& breaches);
+  MeasurementServices(std::string programFolder, const MessageServices& messages,
+                      std::vector<std::string>& breaches);
 
   // What the host answers.
   uint32_t memoryAvailable = 1 << 24;
@@ -45,9 +46,9 @@ class MeasurementServices : public Sole<MeasurementServices> {
   // Every name of a measured-data file that the driver has had composed.
   std::vector<std::string> dataFilePaths;
 
-  // How DIAdem composes such a name: the three as they are, and the extension's point.
-  static std::string ComposedFileName(std::string_view folder, std::string_view name,
-                                      std::string_view extension);
+  // How DIAdem composes such a name. A folder without a drive lies in DIAdem's program folder.
+  std::string DataFilePath(std::string_view folder, std::string_view name,
+                           std::string_view extension) const;
 
   // From now on the driver cannot load GfSMDI.
   void RemoveSupervisionLibrary() { supervision_.reset(); }
@@ -89,6 +90,7 @@ class MeasurementServices : public Sole<MeasurementServices> {
 
   ServiceLibrary library_{"GfSMEAS.DLL"};
   std::optional<ServiceLibrary> supervision_;
+  std::string programFolder_;
   const MessageServices& messages_;
   std::vector<std::string>& breaches_;
 

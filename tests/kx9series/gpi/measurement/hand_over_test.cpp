@@ -180,8 +180,7 @@ TEST_F(HandOver, TheFileHoldsWholeBlocksInTheDataFolderAndIsDescribedToDiadem) {
   const std::string path = machine.hostFolder.Path("Messdaten\\PROBE.I32");
   EXPECT_THAT(ReadWholeFile(path), Optional(SizeIs(2 * 2 * 2048 * 4)));
   // Once for the measurement and once when the group ends.
-  EXPECT_THAT(diadem.Services().dataFilePaths,
-              ElementsAre("Messdaten\\PROBE.I32", "Messdaten\\PROBE.I32"));
+  EXPECT_THAT(diadem.Services().dataFilePaths, ElementsAre(path, path));
   EXPECT_EQ(group.PassesEnded(), 1);
   using namespace std::string_literals;
   EXPECT_EQ(group.dataInfo,
