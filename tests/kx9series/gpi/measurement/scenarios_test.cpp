@@ -166,7 +166,7 @@ TEST_P(CountersOnAnExtension, EachReadoutValueTakesTheWordsOfItsCounter) {
   ExpectValues(group.Values(1), 1000, [&](int64_t i) { return LargeCount(6, i) & counted; });
 }
 
-// Eight encoders, with and without time stamps.
+// An extension whose counters count in 24 bits, and the one whose counters count in 32.
 INSTANTIATE_TEST_SUITE_P(, CountersOnAnExtension, Values(0x0804, 0x5804),
                          [](const auto& info) { return info.param == 0x5804 ? "Wide" : "Narrow"; });
 
