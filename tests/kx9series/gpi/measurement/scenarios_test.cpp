@@ -382,7 +382,8 @@ TEST_P(InMode, ACardThatLostItsPowerIsStartedAgain) {
 // An output that the card does not have leaves error 8 pending until the next command 0.
 TEST_P(InMode, AnErrorLeftPendingStartsNothingAndTheEndStillStopsAndCloses) {
   Card& card = Install({kFenn});
-  ConfigureBoard({"AusgHalt=1"});
+  // A start would also show the measurement on line 18.
+  ConfigureBoard({"AusgHalt=1", "MeasStatus=1", "StateChannelNr=18"});
   HostInputGroup& group = diadem.AddInputGroup(GetParam(), {{"Analog_In", 4}});
   group.valuesPerChannel = 10;
   HostOutputGroup& outputs =
@@ -401,6 +402,18 @@ TEST_P(InMode, AnErrorLeftPendingStartsNothingAndTheEndStillStopsAndCloses) {
   diadem.Finish();
   EXPECT_THAT(card.TakeLog(), IsSupersetOf({Sent({105}, {1, 0}), Sent({108}, {0, 0}),
                                             Sent({116, 5}), WritesParameter(1, 0)}));
+
+  // Command 0 clears the error, with no input set-up to clear it as well.
+  diadem.RemoveGroups();
+  HostOutputGroup& output = diadem.AddOutputGroup(Mode::kSingleValues, {{"Analog_Out", 1}});
+  diadem.Prepare();
+  diadem.Start();
+  card.TakeLog();
+  output.Queue(0, 1000);
+  diadem.Transfer();
+  EXPECT_THAT(card.TakeLog(), Contains(IsCommand({105})));
+  diadem.Finish();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 
   diadem.RemoveGroups();
   HostInputGroup& next = diadem.AddInputGroup(GetParam(), {{"Analog_In", 4}});
