@@ -126,7 +126,6 @@ std::vector<Trigger> TriggerFields(const TriggerControls& names) {
 
 void LoadInputFields(ui::Form& form, const TInputTypeBlock& block, int32_t channel) {
   Board::Load(kBoardFields, CardConfigTable(SelectedBoard(form)), form);
-  Block::Load(kLinearisationFields, block, form);
   Block::Load(kBlockFields, block, form);
   // The stored method is a position in the list of its own kind of filter.
   ListDesignMethods(form, block.Channels[channel].FltMds);
@@ -141,7 +140,6 @@ void LoadInputFields(ui::Form& form, const TInputTypeBlock& block, int32_t chann
 
 void StoreInputFields(const ui::Form& form, TInputTypeBlock& block, int32_t channel) {
   Board::Store(kBoardFields, form, CardConfigTable(SelectedBoard(form)));
-  StoreLinearisation(form, block);
   Block::Store(kBlockFields, form, block);
   Channel::Store(kChannelFields, form, block.Channels[channel]);
   Pid::Store(kPidFields, form, block.Pid[channel]);
@@ -150,6 +148,10 @@ void StoreInputFields(const ui::Form& form, TInputTypeBlock& block, int32_t chan
   Trigger::Store(TriggerFields(kStartTrigger), form, triggers.Sta);
   Trigger::Store(TriggerFields(kStopTrigger), form, triggers.Sto);
   triggers.Retrig = form["CheckBox26"].Checked();
+}
+
+void LoadLinearisation(ui::Form& form, const TInputTypeBlock& block) {
+  Block::Load(kLinearisationFields, block, form);
 }
 
 void StoreLinearisation(const ui::Form& form, TInputTypeBlock& block) {

@@ -8,10 +8,12 @@
 
 namespace kx9::driver {
 
-// Everything on the two pages: the channel's settings, those of its type, and four of the board.
+// What goes with each channel: its settings, some of its type's, and four of the board's.
 void LoadInputFields(ui::Form& form, const TInputTypeBlock& block, int32_t channel);
 void StoreInputFields(const ui::Form& form, TInputTypeBlock& block, int32_t channel);
 
+// The type's online linearisation, which no channel carries and only an accepted dialog stores.
+void LoadLinearisation(ui::Form& form, const TInputTypeBlock& block);
 void StoreLinearisation(const ui::Form& form, TInputTypeBlock& block);
 
 }  // namespace kx9::driver

@@ -35,6 +35,13 @@ void InputPages::MoveTo(int item) {
 
 void InputPages::SelectInputChannel(std::string_view typeName) {
   form_["InputHandle"].SetPosition(InputHandleIndex(typeName));
+  ShowType();
+}
+
+// A change of channel leaves the type's own fields as the user has set them, since they are stored
+// only when the dialog is accepted.
+void InputPages::ShowType() {
+  LoadLinearisation(form_, Block());
   LoadInputChannel();
 }
 

@@ -17,7 +17,7 @@ class InputPages {
   // Both lists begin at their first channel.
   void ListChannels(const ui::Texts& names);
 
-  // Shows the selected channel as that handle type has it. What the pages held is not stored.
+  // Shows that handle type and its selected channel. What the pages held is not stored.
   void SelectInputChannel(std::string_view typeName);
   void StoreInputChannel();
 
@@ -27,7 +27,7 @@ class InputPages {
   // After a change to a board with other gains or ranges.
   void ReselectRange();
 
-  void InputHandleChange() { LoadInputChannel(); }
+  void InputHandleChange() { ShowType(); }
   void ComboBox12Change() { ChangeChannel(form_["ComboBox12"].Position()); }
   void ListBox2Click() { ChangeChannel(form_["ListBox2"].Position()); }
   void Button5Click();
@@ -44,6 +44,7 @@ class InputPages {
   int32_t ChannelAt(int item) const;
   void MoveTo(int item);
   void ChangeChannel(int item);
+  void ShowType();
   void LoadInputChannel();
 
   ui::Form& form_;

@@ -94,7 +94,9 @@ TEST_F(Fields, ThatAreStoredOnClosing) {
                            {"ComboBox21", 1, "ADConv=1"},
                            {"ComboBox6", 1, "Sprache=1"},
                            {"ComboBox30", 2, "SMS=2"},
-                           {"InterMasCheckBox", Click{}, "InterruptMeasureMode=1"}};
+                           {"InterMasCheckBox", Click{}, "InterruptMeasureMode=1"},
+                           {"cbOnlineLinearization", Click{}, "Maskierung=1"},
+                           {"Edit1", "C:\\alle.txt", "datname=C:\\alle.txt"}};
   for (const Field& field : kFields) {
     ExpectSoleChange(Inputs(), field,
                      [&] { Edit(Inputs(), [&](Window& dialog) { Change(dialog, field); }); });
@@ -105,9 +107,7 @@ TEST_F(Fields, ThatAreStoredOnClosing) {
 }
 
 TEST_F(Fields, OfAnAnalogInputAndItsFilter) {
-  Check(Inputs(), {{"cbOnlineLinearization", Click{}, "Maskierung=1"},
-                   {"Edit1", "C:\\alle.txt", "datname=C:\\alle.txt"},
-                   {"CheckBoxSWadTeil", Click{}, "SwAdTeil=1"},
+  Check(Inputs(), {{"CheckBoxSWadTeil", Click{}, "SwAdTeil=1"},
                    {"EditSWadSize", "512 Werte", "SwAdSize=512", "512"},
                    {"CheckBoxMeasStatus", Click{}, "MeasStatus=1"},
                    {"EditMeasSt", "7", "StateChannelNr=7"},

@@ -116,6 +116,44 @@ TEST_F(Flow, DiscardingKeepsOnlyWhatAChangeOfChannelHasStored) {
   EXPECT_EQ(TakeBoxes(), Texts(4, "Wollen Sie alle Änderungen verwerfen?"));
 }
 
+// The online linearisation belongs to the handle type, which only an accepted dialog stores.
+TEST_F(Flow, TheOnlineLinearisationWaitsForTheDialogToBeAccepted) {
+  Install({kFenn});
+  const Script storesThePages[] = {
+      [](Window& dialog) { dialog.Choose("ComboBox12", "Weg"); },
+      [](Window& dialog) {
+        dialog.Reach("ListBox2");
+        dialog.Choose("ListBox2", "Kraft");
+      },
+      [](Window& dialog) { dialog.Click("Button5"); },
+  };
+  for (const auto& storePages : storesThePages) {
+    for (const bool discard : {true, false}) {
+      SCOPED_TRACE(&storePages - storesThePages);
+      ConfigureInputs("Analog_In", {"Maskierung=1", "datname=C:\\alt.txt"});
+      Edit(Inputs(), [&](Window& dialog) {
+        dialog.Click("cbOnlineLinearization");
+        dialog.Type("Edit1", "C:\\neu.txt");
+        storePages(dialog);
+        EXPECT_FALSE(dialog.Checked("cbOnlineLinearization"));
+        EXPECT_EQ(dialog.Text("Edit1"), "C:\\neu.txt");
+        if (discard) dialog.Click("Abbrechen");
+      });
+      EXPECT_EQ(Stored(Inputs(), "Maskierung") + " " + Stored(Inputs(), "datname"),
+                discard ? "1 C:\\alt.txt" : "0 C:\\neu.txt");
+    }
+  }
+  EXPECT_EQ(TakeBoxes(), Texts(3, "Wollen Sie alle Änderungen verwerfen?"));
+
+  ConfigureInputs("Counter_In", {"datname=C:\\zaehler.txt"});
+  Edit(Inputs(), [](Window& dialog) {
+    dialog.Choose("InputHandle", "Counter_In");
+    EXPECT_EQ(dialog.Text("Edit1"), "C:\\zaehler.txt");
+    dialog.Choose("InputHandle", "Analog_In");
+    EXPECT_EQ(dialog.Text("Edit1"), "C:\\neu.txt");
+  });
+}
+
 TEST_F(Flow, TheSystemMenuStoresTheBoardAndTheTypeButNoInputChannel) {
   Install({kFenn});
   Edit(Inputs(), [](Window& dialog) {
