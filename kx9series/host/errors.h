@@ -58,8 +58,11 @@ void ReportDriverError(DriverError error, const std::string& text, MessageFlag f
 // Leaves a pending error as it is, and makes none.
 void ReportDriverWarning(DriverWarning warning, const std::string& text = "");
 
-// The loops of the set-up, the start and the hand-over stop while an error is pending, even one of
-// an earlier command. Those of the end never do, so that no card is left running.
+// A loop stops once an error is pending, even one of an earlier command. Those of finalising and
+// starting test after each element, so that the first always runs; the channel loops of the set-up
+// test before the first too. The device set-up repeats a pending error for each device instead, a
+// group's hand-over runs whole, and the end heeds no pending error, so that no card is left
+// running.
 bool NoErrorPending();
 void ClearDriverError();
 

@@ -164,12 +164,11 @@ bool StoreStreams(const InputGroup& group, DataFile& file) {
 
 // What both have in common.
 
-// The group's card, now starting; nothing when there is none, it runs already, or an error of an
-// earlier command is pending. A group is collected whole, so a later error does not end its
-// streams.
+// The group's card, now starting; nothing when there is none or it runs already. A group is
+// collected whole, whatever error is pending, so that its streams end together.
 std::optional<int> BeginMeasurement(const InputGroup& group) {
   const std::optional<int> card = group.FirstCard();
-  if (!card || !NoErrorPending()) return std::nullopt;
+  if (!card) return std::nullopt;
   ReportUnlessOpen(*card);
   if (CardSettings(*card).runState == RunState::kRunning) return std::nullopt;
   EnterStarting(*card);

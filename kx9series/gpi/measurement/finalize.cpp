@@ -86,12 +86,12 @@ void FinalizeCard(int card) {
 void FinalizeMeasureSettings(const DeviceListBlock& list) {
   try {
     for (const DeviceRecord& device : list.Devices()) {
-      if (!NoErrorPending()) return;
       if (const std::optional<int> card = CardOfDevice(&device)) {
         FinalizeCard(*card);
       } else {
         ReportDriverError(DriverError::kCardNotOpen);
       }
+      if (!NoErrorPending()) return;
     }
   } catch (...) {
     ReportFinalizeError();

@@ -5,8 +5,9 @@
 
 namespace kx9::driver {
 
-// A card that is armed already keeps the settings that it was armed with. A pending error, also one
-// of an earlier command, leaves the devices from there on unarmed.
+// A card that is armed already keeps the settings that it was armed with. An error pending after a
+// device, also one of an earlier command, leaves the devices after it unarmed; the first is always
+// tried, so a download that the card refused is tried again by the next call.
 void FinalizeMeasureSettings(const DeviceListBlock& list);
 
 }  // namespace kx9::driver

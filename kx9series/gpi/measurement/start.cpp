@@ -18,15 +18,16 @@
 namespace kx9::driver {
 namespace {
 
+// An error, also one of an earlier command, ends the loop after the card at which it is seen.
 template <typename Step>
 void ForEachDeviceCard(const InputGroup& group, Step step) {
   if (group.deviceList == nullptr) return;
   for (const DeviceRecord& device : group.deviceList->Devices()) {
-    if (!NoErrorPending()) return;
     if (const std::optional<int> card = CardOfDevice(&device)) {
       ReportUnlessOpen(*card);
       step(*card);
     }
+    if (!NoErrorPending()) return;
   }
 }
 
@@ -61,11 +62,12 @@ void MeasureStartAllCards(const InputGroup& group) {
 
 void BlockModeMeasureStart(const InputGroup& group) {
   for (const InputChannelRecord& channel : group.Channels()) {
+    if (const std::optional<int> card = group.CardOf(channel)) {
+      ReportUnlessOpen(*card);
+      if (CardSettings(*card).runState != RunState::kRunning)
+        StartBlocks(*card, group, channel.kind);
+    }
     if (!NoErrorPending()) break;
-    const std::optional<int> card = group.CardOf(channel);
-    if (!card) continue;
-    ReportUnlessOpen(*card);
-    if (CardSettings(*card).runState != RunState::kRunning) StartBlocks(*card, group, channel.kind);
   }
   if (DriverSetup().debugStopAfterStart != 0) ShowMessage("BlockModeMeasureStart ausgeführt");
 }

@@ -8,8 +8,7 @@ namespace kx9::driver {
 // Checks each channel against its card, prepares the card, and tells DIAdem the scaling.
 void InitOutputChannels(OutputGroup& group);
 
-// Writes the values that DIAdem has changed since the last call: all of them, or none while an
-// error of an earlier command is pending.
+// Writes all the values that DIAdem has changed since the last call, whatever error is pending.
 void TransferOutputValues(OutputGroup& group);
 
 // Stops the generators and, where the board's settings ask for it, puts the outputs to rest.

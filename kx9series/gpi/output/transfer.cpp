@@ -11,7 +11,6 @@
 #include "kx9series/gpi/output/commands.h"
 #include "kx9series/gpi/output/generators.h"
 #include "kx9series/gpi/output/pwm_outputs.h"
-#include "kx9series/host/errors.h"
 
 namespace kx9::driver {
 namespace {
@@ -90,7 +89,7 @@ void FeedCardsOf(const OutputGroup& group) {
 }  // namespace
 
 void TransferOutputValues(OutputGroup& group) {
-  if (group.context == nullptr || !NoErrorPending()) return;
+  if (group.context == nullptr) return;
   ValueSlot& slot = group.context->value;
 
   PortPlan ports;

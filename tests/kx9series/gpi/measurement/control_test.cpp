@@ -34,7 +34,8 @@ class Control : public MeasurementTest {
   HostInputGroup* group = nullptr;
 };
 
-TEST_F(Control, ACardIsArmedOnceAndARefusedDownloadIsTriedAgainOnceTheErrorIsCleared) {
+// The error of the refused download is still pending when it is tried again.
+TEST_F(Control, ACardIsArmedOnceAndARefusedDownloadIsTriedAgain) {
   Card& card = SetUpInput(kFenn);
   card.Fail(Fault::kRefuse, {.times = 1, .only = kConfigure});
   diadem.Finalize();
@@ -42,10 +43,6 @@ TEST_F(Control, ACardIsArmedOnceAndARefusedDownloadIsTriedAgainOnceTheErrorIsCle
               ElementsAre(Report{64, "Could not finalize measure settings on device."}));
   EXPECT_FALSE(card.HasFlag(HostFlag::kConfigured));
 
-  card.TakeLog();
-  diadem.Finalize();
-  EXPECT_THAT(card.TakeLog(), IsEmpty());
-  diadem.InitInputs(*group);
   card.TakeLog();
   diadem.Finalize();
   EXPECT_THAT(card.TakeLog(), ElementsAre(Sent(kPrepare), Sent(kSmsMode, {0}), Sent(kConfigure),
@@ -68,6 +65,30 @@ TEST_F(Control, TheFirstRefusedDownloadLeavesTheOtherDevicesUnarmed) {
               ElementsAre(Report{64, "Could not finalize measure settings on device."}));
   EXPECT_THAT(machine.CardAt(1).Log(kPrepare), IsEmpty());
   diadem.Finish();
+}
+
+// An output that the second card does not have leaves error 8 pending from command 3 on.
+TEST_F(Control, AnErrorLeftPendingArmsAndStartsOnlyTheFirstDeviceAndTheEndStopsBoth) {
+  Install({kFenn, kFenn});
+  diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 0, 1}, {"Analog_In", 0, 2}});
+  diadem.AddOutputGroup(Mode::kSingleValues, {{"Digital_Out_Bit", 24, 2}});
+  diadem.Prepare();
+  EXPECT_THAT(TakeErrors(), ElementsAre(Report{8, "", 0}));
+  Card& first = machine.CardAt(0);
+  Card& second = machine.CardAt(1);
+  EXPECT_TRUE(first.HasFlag(HostFlag::kConfigured));
+  EXPECT_FALSE(second.HasFlag(HostFlag::kConfigured));
+  EXPECT_THAT(second.Log(kPrepare), IsEmpty());
+
+  diadem.Start();
+  EXPECT_TRUE(first.acquisition.IsRunning());
+  EXPECT_THAT(second.Log(kStart), IsEmpty());
+
+  diadem.Finish();
+  for (const Card* card : {&first, &second}) {
+    EXPECT_FALSE(card->acquisition.IsRunning());
+    EXPECT_FALSE(card->HasFlag(HostFlag::kConfigured));
+  }
 }
 
 TEST_F(Control, SingleValuesNeedNoDownload) {

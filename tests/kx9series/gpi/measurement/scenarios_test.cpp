@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::Values;
 using testing::ValuesIn;
 
@@ -286,10 +287,11 @@ TEST_F(TwoStreams, AnAcquisitionThatMissesOneCallIsWaitedFor) {
   EXPECT_THAT(TakeWarnings(), ElementsAre(Report{2, ""}));
 }
 
-// Whereas a readout that cannot be read is an error, and that ends the hand-over.
-TEST_F(TwoStreams, AReadoutThatMissesOneCallEndsTheHandOver) {
+// Whereas a readout that cannot be read is an error, which the next hand-over does not heed.
+TEST_F(TwoStreams, AReadoutThatMissesOneCallIsReportedAndWaitedFor) {
   MeasureMissingOneCall(1);
-  EXPECT_THAT(group->blockScans, IsEmpty());
+  ExpectStaircase(group->Values(0), 590, 3);
+  ExpectRisingCount(group->Values(1), 590, 0, 0);
   EXPECT_THAT(TakeErrors(), ElementsAre(Report{10, ""}));
 }
 
@@ -379,10 +381,11 @@ TEST_P(InMode, ACardThatLostItsPowerIsStartedAgain) {
   ExpectStaircase(group.Values(0), 10, 4, FirstScan());
 }
 
-// An output that the card does not have leaves error 8 pending until the next command 0.
-TEST_P(InMode, AnErrorLeftPendingStartsNothingAndTheEndStillStopsAndCloses) {
+// An output that the card does not have leaves error 8 pending until the next command 0. With one
+// device, every command still does its work.
+TEST_P(InMode, AnErrorLeftPendingStillLetsTheMeasurementRunAndEnd) {
   Card& card = Install({kFenn});
-  // A start would also show the measurement on line 18.
+  // The start shows the measurement on line 18.
   ConfigureBoard({"AusgHalt=1", "MeasStatus=1", "StateChannelNr=18"});
   HostInputGroup& group = diadem.AddInputGroup(GetParam(), {{"Analog_In", 4}});
   group.valuesPerChannel = 10;
@@ -390,36 +393,20 @@ TEST_P(InMode, AnErrorLeftPendingStartsNothingAndTheEndStillStopsAndCloses) {
       diadem.AddOutputGroup(Mode::kSingleValues, {{"Analog_Out", 1}, {"Digital_Out_Bit", 24}});
   diadem.Prepare();
   EXPECT_THAT(TakeErrors(), ElementsAre(Report{8, "", 0}));
-  EXPECT_FALSE(card.HasFlag(HostFlag::kConfigured));
+  EXPECT_THAT(card.Log(Command{115, 9}), Not(IsEmpty()));
+  EXPECT_EQ(card.HasFlag(HostFlag::kConfigured), GetParam() != Mode::kSingleValues);
 
   card.TakeLog();
   outputs.Queue(0, 1000);
   diadem.Start();
   Collect();
-  EXPECT_THAT(card.TakeLog(), IsEmpty());
-  EXPECT_THAT(group.Raw(0), IsEmpty());
+  EXPECT_THAT(card.TakeLog(), IsSupersetOf({Sent({108}, {0, 3 << 18}), Sent({105}, {1, 1000})}));
 
-  diadem.Finish();
+  Finish();
+  ExpectStaircase(group.Values(0), 10, 4, FirstScan());
   EXPECT_THAT(card.TakeLog(), IsSupersetOf({Sent({105}, {1, 0}), Sent({108}, {0, 0}),
                                             Sent({116, 5}), WritesParameter(1, 0)}));
-
-  // Command 0 clears the error, with no input set-up to clear it as well.
-  diadem.RemoveGroups();
-  HostOutputGroup& output = diadem.AddOutputGroup(Mode::kSingleValues, {{"Analog_Out", 1}});
-  diadem.Prepare();
-  diadem.Start();
-  card.TakeLog();
-  output.Queue(0, 1000);
-  diadem.Transfer();
-  EXPECT_THAT(card.TakeLog(), Contains(IsCommand({105})));
-  diadem.Finish();
-  EXPECT_THAT(TakeErrors(), IsEmpty());
-
-  diadem.RemoveGroups();
-  HostInputGroup& next = diadem.AddInputGroup(GetParam(), {{"Analog_In", 4}});
-  next.valuesPerChannel = 10;
-  Measure();
-  ExpectStaircase(next.Values(0), 10, 4, FirstScan());
+  EXPECT_FALSE(card.acquisition.IsRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(, InMode,
