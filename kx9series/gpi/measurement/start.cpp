@@ -64,8 +64,9 @@ void BlockModeMeasureStart(const InputGroup& group) {
   for (const InputChannelRecord& channel : group.Channels()) {
     if (const std::optional<int> card = group.CardOf(channel)) {
       ReportUnlessOpen(*card);
-      if (CardSettings(*card).runState != RunState::kRunning)
+      if (CardSettings(*card).runState != RunState::kRunning) {
         StartBlocks(*card, group, channel.kind);
+      }
     }
     if (!NoErrorPending()) break;
   }
