@@ -49,6 +49,15 @@ bool NamesDevice(std::string_view path) {
   return numbered ? std::ranges::any_of(kNumberedDevices, is) : std::ranges::any_of(kDevices, is);
 }
 
+bool PassesDevice(std::string_view path) {
+  while (true) {
+    const size_t end = path.find_first_of("\\/");
+    if (NamesDevice(path.substr(0, end))) return true;
+    if (end == std::string_view::npos) return false;
+    path.remove_prefix(end + 1);
+  }
+}
+
 bool FileExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -56,7 +65,10 @@ bool FileExists(const std::string& path) {
 
 void CreateFoldersOf(const std::string& path) {
   for (size_t end = path.find('\\'); end != std::string::npos; end = path.find('\\', end + 1)) {
-    CreateDirectoryA(path.substr(0, end).c_str(), nullptr);
+    const std::string folder = path.substr(0, end);
+    // Windows would take the folder's name for the device.
+    if (NamesDevice(folder)) return;
+    CreateDirectoryA(folder.c_str(), nullptr);
   }
 }
 

@@ -27,10 +27,13 @@ bool StaysInFolder(std::string_view name);
 // such as "NUL" or "com1.I32".
 bool NamesDevice(std::string_view path);
 
+// True when any step of the path does, as in "COM1\x": making that folder would reach the device.
+bool PassesDevice(std::string_view path);
+
 // False for a folder.
 bool FileExists(const std::string& path);
 
-// Creates the folders on the way to the file that do not exist yet.
+// Creates the folders on the way to the file that do not exist yet, up to one that names a device.
 void CreateFoldersOf(const std::string& path);
 
 // Neither of the two takes a device: a device's name is refused before anything is opened.

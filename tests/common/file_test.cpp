@@ -30,6 +30,20 @@ TEST(Files, ADeviceHasItsNameInEveryFolderAndWithAnyExtension) {
   }
 }
 
+// Making a folder of that name would reach the device, so none is made on the way either.
+TEST(Files, AStepOfADevicesNameAnywhereInAPathLeadsToTheDevice) {
+  for (const char* path : {R"(COM1\x)", "a/nul/b", R"(C:\werte\Aux .y\z.I32)", "C:prn\\a"}) {
+    EXPECT_TRUE(PassesDevice(path)) << path;
+  }
+  for (const char* path : {"", R"(NULL\x)", R"(a\CON1\b)", "COM10/x", R"(x.CON\y)", "C:\\"}) {
+    EXPECT_FALSE(PassesDevice(path)) << path;
+  }
+
+  const sim::FileRefusal refusal(GetModuleHandleA(nullptr));
+  CreateFoldersOf(R"(C:\werte\LPT1\a\b.I32)");
+  EXPECT_THAT(refusal.triedPaths, testing::ElementsAre("C:", R"(C:\werte)"));
+}
+
 // Opening a port or a printer may already act on it.
 TEST(Files, ADeviceIsNoFileAndIsNotEvenOpened) {
   const sim::FileRefusal refusal(GetModuleHandleA(nullptr));

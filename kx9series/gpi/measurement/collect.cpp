@@ -216,7 +216,7 @@ void MeasureDataHandOverStore(const InputGroup& group) {
 }
 
 bool IsDataFileName(std::string_view diskDatName) {
-  return StaysInFolder(diskDatName) && !NamesDevice(diskDatName);
+  return StaysInFolder(diskDatName) && !PassesDevice(diskDatName);
 }
 
 uint32_t CollectedValueCount(const InputGroup& group) {

@@ -12,7 +12,8 @@ namespace kx9::driver {
 void MeasureDataHandOver(const InputGroup& group);
 void MeasureDataHandOverStore(const InputGroup& group);
 
-// False for a `DiskDatName` that could lead out of DIAdem's data folder, or that names a device.
+// False for a `DiskDatName` that could lead out of DIAdem's data folder, or that names a device in
+// any of its steps.
 bool IsDataFileName(std::string_view diskDatName);
 
 // How many of the values that the group has room for were really measured.

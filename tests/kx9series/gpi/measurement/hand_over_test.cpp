@@ -222,9 +222,11 @@ TEST_F(HandOver, AStoredNameCannotLeadOutOfTheDataFolder) {
   EXPECT_THAT(group.dataInfo, IsEmpty());
 }
 
-// Opening a port or a printer may already act on it, so neither the driver nor DIAdem may try.
+// Opening a port or a printer may already act on it, so neither the driver nor DIAdem may try. A
+// folder of a device's name would be the device too, so none is made on the way.
 TEST_F(HandOver, AStoredNameOfADeviceIsRefusedUnopened) {
-  for (const char* name : {"NUL", "com1", "LPT9.dat", "Aux .x", "Prn.I32"}) {
+  for (const char* name :
+       {"NUL", "com1", "LPT9.dat", "Aux .x", "Prn.I32", R"(COM1\x)", "a/Nul/b"}) {
     SCOPED_TRACE(name);
     ConfigureBoard({Concat("DiskDatName=", name)});
     diadem.RemoveGroups();
