@@ -93,7 +93,7 @@ void DescribeDriver(DriverDescriptionRecord& record, uint32_t catalogueItemCount
   HostFetchText(MessageFileText::kDriverTitle, kWholeText, record.title);
   HostFetchText(MessageFileText::kMaker, kWholeText, record.maker);
   HostFetchText(MessageFileText::kDescription, kWholeText, record.description);
-  HostFetchText(MessageFileText::kRequirements, kWholeText, record.requirements);
+  HostFetchText(MessageFileText::kDataFolder, kWholeText, record.dataFolder);
   HostFetchText(MessageFileText::kVersion, kWholeText, record.version);
   HostFetchText(MessageFileText::kHelpFile, kWholeText, record.helpFile);
 }

@@ -20,7 +20,7 @@ enum class MessageFileText : int32_t {
   kCatalogueTitles = 4,  // Has two parts.
   kMaker = 5,
   kDescription = 6,
-  kRequirements = 7,
+  kDataFolder = 7,  // Where the measured-data files go.
   kVersion = 8,
   kHelpFile = 9,
 };
@@ -45,7 +45,7 @@ struct [[gnu::packed]] DriverDescriptionRecord {
   char title[81];
   char maker[81];
   char description[255];
-  char requirements[255];
+  char dataFolder[255];
   char version[81];
   char helpFile[81];
   uint32_t interfaceVersion;

@@ -1,6 +1,7 @@
 #include "kx9series/host/services.h"
 
 #include "common/win32/library.h"
+#include "kx9series/host/messages.h"
 
 namespace kx9::driver {
 
@@ -193,11 +194,11 @@ bool HostHasEndedMeasurement(HostContext* context) { return MeasHasEnded(context
 void HostEndPass(HostGroup group) { MeasEndPass(group.context, group.id); }
 
 std::string HostDataFilePath(HostContext* context, std::string_view diskDatName) {
-  constexpr int32_t kDataFolderText = 7;
   constexpr int32_t kLongestPath = 255;
 
   DriverMessageText text;
-  MeasText(context, kDataFolderText, text.characters, text.kCapacity);
+  MeasText(context, static_cast<int32_t>(MessageFileText::kDataFolder), text.characters,
+           text.kCapacity);
   MeasComposeFileName(context, text.characters, std::string(diskDatName).c_str(), "I32",
                       text.characters, kLongestPath);
   return text.Text();
