@@ -90,10 +90,8 @@ void CUser1::StepAnalog(const Pace& pace, ConnectorBlock& connectors) {
   const std::span<const int32_t> codes =
       reader_.ReadScans(card, pace.valueCount / ActiveCount(), status.waitingScans);
   if (!codes.empty()) {
-    PutOutValues(pace, connectors, [&](std::span<float> values) {
-      scales.Convert(codes, values);
-      std::ranges::fill(values.subspan(codes.size()), 0.0f);
-    });
+    // The host has cleared the values of the scans that are missing.
+    PutOutValues(pace, connectors, [&](std::span<float> values) { scales.Convert(codes, values); });
   }
   if (const HGLOBAL spectra = reader_.ReadSpectra(record_, pace.rate)) {
     connectors.outputs.data[kSpectraOutput] = spectra;

@@ -29,10 +29,12 @@ struct DataBlock {
   std::vector<float> values;
 };
 
-// What a double of a new block holds until somebody writes it: every byte is 0x55.
+// What a double or a value of a new block holds until somebody writes it: every byte is 0x55.
 inline constexpr double kUnwritten = 0x1.5555555555555p+342;
+inline constexpr float kUnwrittenValue = 0x1.aaaaaap+43f;
 
-// Like the real host's, a new block is not cleared.
+// The real host clears a new block. This one fills it with 0x55, so that a test sees which bytes
+// the package has written.
 HGLOBAL NewDataBlock(int32_t valueCount);
 
 // The header is taken as it is, even when it claims more values than there are.

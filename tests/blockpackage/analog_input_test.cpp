@@ -177,7 +177,8 @@ TEST_F(AnalogInputTest, PutsOutNoBlockUntilThereAreData) {
   EXPECT_EQ(card.inputCodesRead, 0u);
 }
 
-TEST_F(AnalogInputTest, ValuesThatWereNotReadAreZeroAndTimeRunsOn) {
+// A real host clears a new block, so what was not read is 0 V there.
+TEST_F(AnalogInputTest, ValuesThatWereNotReadAreLeftToTheHostAndTimeRunsOn) {
   InputSignalDefinition record = BipolarInputs({0, 1, 2});
   record.continueTimeScale = 1;
   HostBlock& block = Place(record);
@@ -187,12 +188,13 @@ TEST_F(AnalogInputTest, ValuesThatWereNotReadAreZeroAndTimeRunsOn) {
 
   DataBlock data = StepAndTake(block);
   EXPECT_EQ(data.header, (DataHeader{10, 1, 5, 0.0, 0.001, -10.0, 20.0, 3}));
-  EXPECT_EQ(data.values, (Values{5, 5, 5, 5, 5, 5, 5, 5, 5, 0}));
+  constexpr float kLeft = kUnwrittenValue;
+  EXPECT_EQ(data.values, (Values{5, 5, 5, 5, 5, 5, 5, 5, 5, kLeft}));
 
   card.mostScansPerRead = 1;
   data = StepAndTake(block);
   EXPECT_DOUBLE_EQ(data.header.x0, 0.01 / 3);
-  EXPECT_EQ(data.values, (Values{5, 5, 5, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(data.values, (Values{5, 5, 5, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}));
 
   host.Stop();
   StartRun();
