@@ -38,8 +38,8 @@ void InputPages::SelectInputChannel(std::string_view typeName) {
   ShowType();
 }
 
-// A change of channel leaves the type's own fields as the user has set them, since they are stored
-// only when the dialog is accepted.
+// The online linearisation is loaded with the type only: a change of channel leaves it as the user
+// has set it, since only an accepted dialog stores it.
 void InputPages::ShowType() {
   LoadLinearisation(form_, Block());
   LoadInputChannel();

@@ -116,7 +116,7 @@ TEST_F(Flow, DiscardingKeepsOnlyWhatAChangeOfChannelHasStored) {
   EXPECT_EQ(TakeBoxes(), Texts(4, "Wollen Sie alle Änderungen verwerfen?"));
 }
 
-// The online linearisation belongs to the handle type, which only an accepted dialog stores.
+// The online linearisation belongs to the handle type, and only an accepted dialog stores it.
 TEST_F(Flow, TheOnlineLinearisationWaitsForTheDialogToBeAccepted) {
   Install({kFenn});
   const Script storesThePages[] = {
