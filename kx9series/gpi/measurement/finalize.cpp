@@ -49,36 +49,43 @@ void ApplyDmaSetting(int card) {
   DriverCardOf(card).dmaEnabled = DmaAvailable(card) && DmaModeEnable(card) == CardResult::kOk;
 }
 
-void DownloadAndArm(int card) {
+bool DownloadAndArm(int card) {
   ApplySmsMode(card);
   if (DriverSetup().dmaAvailableAny) ApplyDmaSetting(card);
-  if (ConfigMeasure(card) != CardResult::kOk) return ReportFinalizeError();
+  if (ConfigMeasure(card) != CardResult::kOk) return false;
   Sleep(kConfigurationPauseMs);
   MeasurementSettingsTable(card).armed = true;
   SetMeasureConfigured(card);
   RunControlSet(card, RunControl::kArmed);
+  return true;
 }
 
-void DownloadOutputData(int card) {
+// False when the card refused the values.
+bool DownloadOutputData(int card) {
   DaData& data = DriverCardOf(card).daData;
-  if (data.buffer.empty() || data.valueCount == DaData::kUnset) return;
+  if (data.buffer.empty() || data.valueCount == DaData::kUnset) return true;
   const std::vector<int32_t> codes = std::exchange(data.buffer, {});
   const CardResult result = DA_PutData(card, codes, data.frameWords, data.valueCount);
 
   // Without the values the card would play whatever its memory holds.
   data.startPending = result == CardResult::kOk || result == CardResult::kAcquisitionNotStarted;
-  if (!data.startPending) ReportFinalizeError();
+  return data.startPending;
 }
 
-void FinalizeCard(int card) {
+enum class Finalized { kNow, kAlreadyArmed };
+
+Finalized FinalizeCard(int card) {
   ReportUnlessOpen(card);
   const TInterruptMeasurementSettings& record = MeasurementSettingsTable(card);
-  if (record.armed) return;
+  if (record.armed) return Finalized::kAlreadyArmed;
   if (!CardSetup(card).peripheryModule) MeasureConfigPrepare(card);
   FreezeSettings(card);
-  if (!record.online && !record.realtime && !record.outputUse) return;
-  if (!IsMeasureConfigured(card)) DownloadAndArm(card);
-  DownloadOutputData(card);
+  if (!record.online && !record.realtime && !record.outputUse) return Finalized::kNow;
+  const bool configured = IsMeasureConfigured(card) || DownloadAndArm(card);
+  // The output data go to the card in any case, and a card reports one refusal at the most.
+  const bool outputTaken = DownloadOutputData(card);
+  if (!configured || !outputTaken) ReportFinalizeError();
+  return Finalized::kNow;
 }
 
 }  // namespace
@@ -87,7 +94,9 @@ void FinalizeMeasureSettings(const DeviceListBlock& list) {
   try {
     for (const DeviceRecord& device : list.Devices()) {
       if (const std::optional<int> card = CardOfDevice(&device)) {
-        FinalizeCard(*card);
+        // An armed card is passed over unseen, so that a download that a later card refused is
+        // tried again while its error is still pending.
+        if (FinalizeCard(*card) == Finalized::kAlreadyArmed) continue;
       } else {
         ReportDriverError(DriverError::kCardNotOpen);
       }

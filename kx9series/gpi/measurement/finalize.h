@@ -5,9 +5,10 @@
 
 namespace kx9::driver {
 
-// A card that is armed already keeps the settings that it was armed with. An error pending after a
-// device, also one of an earlier command, leaves the devices after it unarmed; the first is always
-// tried, so a download that the card refused is tried again by the next call.
+// A card that is armed already keeps the settings that it was armed with, and is passed over. An
+// error pending after any other device, also one of an earlier command, leaves the devices after it
+// unarmed. So the first card that is not armed is always tried, and a download that a card refused
+// is tried again by the next call.
 void FinalizeMeasureSettings(const DeviceListBlock& list);
 
 }  // namespace kx9::driver

@@ -67,6 +67,24 @@ TEST_F(Control, TheFirstRefusedDownloadLeavesTheOtherDevicesUnarmed) {
   diadem.Finish();
 }
 
+// The armed first card is passed over, so the second card's refused download is tried again.
+TEST_F(Control, ADownloadThatALaterCardRefusedIsTriedAgain) {
+  Install({kFenn, kFenn});
+  diadem.AddInputGroup(Mode::kBlocks, {{"Analog_In", 0, 1}, {"Analog_In", 0, 2}});
+  Card& second = machine.CardAt(1);
+  second.Fail(Fault::kRefuse, {.times = 1, .only = kConfigure});
+  diadem.Prepare();
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(Report{64, "Could not finalize measure settings on device."}));
+  EXPECT_TRUE(machine.CardAt(0).HasFlag(HostFlag::kConfigured));
+  EXPECT_FALSE(second.HasFlag(HostFlag::kConfigured));
+
+  diadem.Finalize();
+  EXPECT_TRUE(second.HasFlag(HostFlag::kConfigured));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  diadem.Finish();
+}
+
 // An output that the second card does not have leaves error 8 pending from command 3 on.
 TEST_F(Control, AnErrorLeftPendingArmsAndStartsOnlyTheFirstDeviceAndTheEndStopsBoth) {
   Install({kFenn, kFenn});

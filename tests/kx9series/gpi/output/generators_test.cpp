@@ -142,5 +142,15 @@ TEST_F(Generators, SettingsThatGiveNoSignalAreReported) {
   EXPECT_THAT(ErrorsOf({{kGenerator, 0}}), ElementsAre(Report{78, "Kanal 1", 1}));
 }
 
+// The values go to the card even when it has refused the configuration, and one error tells of
+// both.
+TEST_F(Generators, ACardThatRefusesItsConfigurationAndItsValuesReportsOnce) {
+  card.Fail(Fault::kRefuse, {.only = Command{115, 4}});
+  card.AnswerNext(Command{89}, {0, 1});
+  EXPECT_THAT(ErrorsOf({{kGenerator, 0}}),
+              ElementsAre(Report{64, "Could not finalize measure settings on device."}));
+  EXPECT_EQ(card.Log({89}).size(), 1);
+}
+
 }  // namespace
 }  // namespace kx9::sim
