@@ -112,10 +112,10 @@ Words Acquisition::FetchWords(int scans) {
 }
 
 void Acquisition::FetchValues(std::span<int32_t> values) {
-  const size_t perScan = delivered_.size();
+  const size_t perScan = sources_.size();
   const int64_t first = Fetch(values.size() / perScan);
   for (size_t i = 0; i < values.size(); ++i) {
-    const Source& source = delivered_[i % perScan];
+    const Source& source = sources_[i % perScan];
     const int32_t value = frontEnd_.Sample(source, InstantOf(first + i / perScan));
     values[i] = frontEnd_.WordsPerValue(source) == 2 ? value : SignExtend24(value);
   }

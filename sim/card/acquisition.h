@@ -20,7 +20,7 @@ class Acquisition : public ScanBuffer {
   Acquisition(const CardModel& model, const FrontEnd& frontEnd, Clock& clock, Breaches& breaches)
       : ScanBuffer(clock, breaches), model_(model), frontEnd_(frontEnd), breaches_(breaches) {}
 
-  // The values of a scan, in the order in which their groups were added.
+  // The values of a scan, one for each group, in the order in which the groups were added.
   const std::vector<Source>& Sources() const { return sources_; }
   int WordsPerScan() const;
 
@@ -33,7 +33,7 @@ class Acquisition : public ScanBuffer {
   // Through the host interface: 24-bit words, block by block.
   Words FetchWords(int scans);
 
-  // By DMA: one finished 32-bit value for each source, in the same order.
+  // By DMA: one finished 32-bit value for each source, in the order of `Sources`.
   void FetchValues(std::span<int32_t> values);
 
   bool dmaMode = false;

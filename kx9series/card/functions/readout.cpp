@@ -62,19 +62,6 @@ std::span<const ScanValue> WordLayout(int card, std::span<ScanValue> room) {
   return room;
 }
 
-// A scan that comes by DMA has one finished value for each group, in the same blocks.
-std::span<const ScanValue> ValueLayout(int card, std::span<ScanValue> room) {
-  const auto& entries = Card(card).functions.groups.entries;
-  ScanLayout blocks;
-  for (size_t group = 0; group < room.size(); ++group) ++blocks[entries[group].block];
-  ScanLayout placed;
-  for (size_t group = 0; group < room.size(); ++group) {
-    const ScanBlock block = entries[group].block;
-    room[group] = {.offset = blocks.StartOf(block) + placed[block]++};
-  }
-  return room;
-}
-
 }  // namespace
 
 std::optional<MeasureStatusRecord> MeasureStatusGet(int card, StatusSelector selector) {
@@ -124,17 +111,9 @@ std::optional<int32_t> DmaDataRead(int card, std::span<int32_t> values, int32_t 
   if (!IsCardOpen(card)) return std::nullopt;
   const int32_t wordsPerScan = Card(card).functions.groups.head.wordsPerScan;
   if (!HoldsRows(values, wordsPerScan, scans)) return std::nullopt;
-  std::array<ScanValue, kMaxGroups> layoutRoom;
-  const auto layout = ValueLayout(card, std::span(layoutRoom).first(wordsPerScan));
-
-  // Unless the scan is in the order of the groups, it is read beside the values and then sorted.
-  const bool inOrder = UnpacksAsCopy(layout, wordsPerScan);
-  const auto received =
-      inOrder ? values : Card(card).functions.receiveBuffer.RoomFor(wordsPerScan, scans);
-  if (received.empty()) return std::nullopt;
-  const auto bytes = std::as_writable_bytes(received.first(wordsPerScan * scans));
+  // The card sends one finished value for each group, in the order in which they were added.
+  const auto bytes = std::as_writable_bytes(values.first(wordsPerScan * scans));
   if (AdapterOf(card)->ReadData(bytes) != bytes.size()) return std::nullopt;
-  if (!inOrder) UnpackValues(received, wordsPerScan, layout, scans, values);
   return wordsPerScan;
 }
 

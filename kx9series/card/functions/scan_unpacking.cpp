@@ -53,6 +53,15 @@ void UnpackColumn(Column column, ValueForm form) {
   }
 }
 
+// The values lie one after the other, a word each, so that unpacking them is a copy.
+bool UnpacksAsCopy(std::span<const ScanValue> layout, int32_t stride) {
+  if (stride != std::ssize(layout)) return false;
+  for (int32_t value = 0; value < stride; ++value) {
+    if (layout[value].offset != value || layout[value].form != ValueForm::kOneWord) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int32_t WordCount(ValueForm form) { return form == ValueForm::kOneWord ? 1 : 2; }
@@ -61,14 +70,6 @@ int32_t WordCount(std::span<const ScanValue> layout) {
   int32_t count = 0;
   for (const ScanValue& value : layout) count += WordCount(value.form);
   return count;
-}
-
-bool UnpacksAsCopy(std::span<const ScanValue> layout, int32_t stride) {
-  if (stride != std::ssize(layout)) return false;
-  for (int32_t value = 0; value < stride; ++value) {
-    if (layout[value].offset != value || layout[value].form != ValueForm::kOneWord) return false;
-  }
-  return true;
 }
 
 bool FitsScan(std::span<const ScanValue> layout, int32_t stride) {

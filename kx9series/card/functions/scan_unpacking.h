@@ -18,7 +18,7 @@ enum class ValueForm : uint8_t {
 
 // Where a value lies in a scan, and how it travels.
 struct ScanValue {
-  int32_t offset = 0;  // In words from the start of the scan; by DMA a word is a whole value.
+  int32_t offset = 0;  // In words from the start of the scan.
   ValueForm form = ValueForm::kOneWord;
 };
 
@@ -29,9 +29,6 @@ int32_t WordCount(std::span<const ScanValue> layout);
 
 // Every value lies within a scan of `stride` words.
 bool FitsScan(std::span<const ScanValue> layout, int32_t stride);
-
-// The values lie one after the other, a word each, so that unpacking them is a copy.
-bool UnpacksAsCopy(std::span<const ScanValue> layout, int32_t stride);
 
 // Hands the values of `scans` scans over in the order of `layout`, wherever each lies in its scan.
 // `words` and `values` must hold the scans, and a scan begins every `stride` words, within which

@@ -100,30 +100,40 @@ uint32_t LargeCount(int counter, int64_t index) {
 }
 
 // Of a scan, the card sends converter A's first block with every counter and port in it, then A's
-// second block, then B's two.
+// second block, then B's two, when the host asks for words; by DMA it sends one finished value
+// for each group, in the order in which the groups were added.
 struct TwoConverterScan {
+  struct Counted {
+    int counter;
+    uint32_t width;  // The bits that the counter keeps.
+  };
+
   const char* name;
   CardModel model;
   std::vector<int> inputs;  // Those from 16 to 31 and from 48 on go to converter B.
+  std::vector<Counted> counters;
 };
 
 const TwoConverterScan kTwoConverterScans[] = {
-    {"CounterAfterBothConverters", kTervano, {3, 17}},
-    {"CounterAfterFourBlocks", kTervano, {3, 17, 33, 50}},
-    {"WideCounterAfterBothConverters", kTervanoWithWideCounters, {3, 17}},
+    {"CounterAfterBothConverters", kTervano, {3, 17}, {{1, 0xFFFFFF}}},
+    {"CounterAfterFourBlocks", kTervano, {3, 17, 33, 50}, {{1, 0xFFFFFF}}},
+    {"WideCounterAfterBothConverters", kTervanoWithWideCounters, {3, 17}, {{1, 0xFFFFFFFF}}},
 };
 
 class TwoConverters : public MeasurementTest,
                       public testing::WithParamInterface<std::tuple<TwoConverterScan, bool>> {};
 
-TEST_P(TwoConverters, DeliverACounterAddedAfterConverterBInItsOwnChannel) {
+TEST_P(TwoConverters, DeliverCountersAddedAfterConverterBInTheirOwnChannels) {
   const auto& [scan, dma] = GetParam();
   machine.registry.SetInteger("EnableDMA", dma);
   Card& card = Install({scan.model});
-  card.inputs.ConnectCounter(1, [](Instant instant) { return LargeCount(1, instant.index); });
   std::vector<HostChannel> channels;
   for (const int input : scan.inputs) channels.push_back({"Analog_In", input});
-  channels.push_back({"Counter_In", 1});
+  for (const auto [counter, width] : scan.counters) {
+    card.inputs.ConnectCounter(counter,
+                               [=](Instant instant) { return LargeCount(counter, instant.index); });
+    channels.push_back({"Counter_In", counter});
+  }
   HostInputGroup& group = diadem.AddInputGroup(Mode::kBlocks, channels);
 
   Measure();
@@ -131,9 +141,12 @@ TEST_P(TwoConverters, DeliverACounterAddedAfterConverterBInItsOwnChannel) {
   for (size_t i = 0; i < scan.inputs.size(); ++i) {
     ExpectStaircase(group.Values(i), 1000, scan.inputs[i]);
   }
-  const uint32_t counted = scan.model.Has32BitCounters() ? 0xFFFFFFFF : 0xFFFFFF;
-  ExpectValues(group.Values(scan.inputs.size()), 1000,
-               [&](int64_t i) { return LargeCount(1, kFirstAcquired + i) & counted; });
+  for (size_t i = 0; i < scan.counters.size(); ++i) {
+    const auto [counter, width] = scan.counters[i];
+    SCOPED_TRACE(counter);
+    ExpectValues(group.Values(scan.inputs.size() + i), 1000,
+                 [&](int64_t j) { return LargeCount(counter, kFirstAcquired + j) & width; });
+  }
   EXPECT_EQ(UsedDma(machine), dma);
 }
 
