@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "common/bits.h"
 
@@ -31,20 +32,20 @@ int Acquisition::WordsPerScan() const {
   return std::accumulate(blockWords_.begin(), blockWords_.end(), 0);
 }
 
-// Every group is one word of the scan, so a count of two words needs its group twice.
+// Every group is one word of the scan, so a card with 32-bit counters takes each counter's group
+// twice, even for a counter that counts in one word. The two sends make one source.
 void Acquisition::AddGroup(Form form, const Words& descriptor) {
   if (form != Form::kA && !model_.IsTervano()) {
     breaches_.Report("only TERVANO cards know groups of the second and third form");
   }
   const Source source = SourceOf(form, descriptor[kGainWord], descriptor[kChannelWord]);
   const Block block = BlockOf(form);
-  if (secondHalfDue_) {
-    secondHalfDue_ = false;
+  if (const auto due = std::exchange(secondSendDue_, std::nullopt)) {
     if (source.kind != Source::Kind::kCounter || source.number != sources_.back().number) {
       breaches_.Report("the group of counter ", sources_.back().number, " was sent only once");
     }
+    ++placed_[*due].words;
   } else {
-    secondHalfDue_ = frontEnd_.WordsPerValue(source) == 2;
     Deliver(source, block);
   }
   ++blockWords_[block];
@@ -54,8 +55,11 @@ void Acquisition::AddGroup(Form form, const Words& descriptor) {
 void Acquisition::Deliver(const Source& source, Block block) {
   sources_.push_back(source);
   const int before = std::accumulate(blockSources_.begin(), blockSources_.begin() + block + 1, 0);
-  delivered_.insert(delivered_.begin() + before, source);
+  placed_.insert(placed_.begin() + before, {source});
   ++blockSources_[block];
+  if (source.kind == Source::Kind::kCounter && frontEnd_.WordsPerCount() == 2) {
+    secondSendDue_ = before;
+  }
 }
 
 // A digital group delivers the whole port in which its channel lies.
@@ -85,10 +89,10 @@ void Acquisition::SetDivider(Word divider, Word prescalerBits) {
 void Acquisition::Reset() {
   ScanBuffer::Reset();
   sources_.clear();
-  delivered_.clear();
+  placed_.clear();
   blockSources_ = {};
   blockWords_ = {};
-  secondHalfDue_ = false;
+  secondSendDue_ = std::nullopt;
 }
 
 Words Acquisition::Status() {
@@ -98,14 +102,17 @@ Words Acquisition::Status() {
   return {status, ToWord(Waiting())};
 }
 
+// A count of one word leaves the word of its group's second send empty.
 Words Acquisition::FetchWords(int scans) {
   Words words;
   if (sources_.empty()) return words;
   const int64_t first = Fetch(scans);
   for (int scan = 0; scan < scans; ++scan) {
-    for (const Source& source : delivered_) {
+    for (const auto& [source, sent] : placed_) {
       const int32_t value = frontEnd_.Sample(source, InstantOf(first + scan));
-      frontEnd_.AppendWords(frontEnd_.WordsPerValue(source), value, words);
+      const int counted = frontEnd_.WordsPerValue(source);
+      frontEnd_.AppendWords(counted, value, words);
+      words.resize(words.size() + sent - counted);
     }
   }
   return words;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,7 +31,8 @@ class Acquisition : public ScanBuffer {
   void Reset();
   Words Status();
 
-  // Through the host interface: 24-bit words, block by block.
+  // Through the host interface: 24-bit words, block by block, a word for each time that a group
+  // was sent.
   Words FetchWords(int scans);
 
   // By DMA: one finished 32-bit value for each source, in the order of `Sources`.
@@ -42,6 +44,12 @@ class Acquisition : public ScanBuffer {
   // A scan is made of these, in this order. A block holds its groups in the order they were sent.
   enum Block { kA1, kA2, kB1, kB2 };
 
+  // A group as it lies in a scan of words.
+  struct Placed {
+    Source source;
+    int words = 1;
+  };
+
   Source SourceOf(Form form, Word gainWord, Word channelWord) const;
   Block BlockOf(Form form) const;
   void Deliver(const Source& source, Block block);
@@ -50,10 +58,10 @@ class Acquisition : public ScanBuffer {
   const FrontEnd& frontEnd_;
   Breaches& breaches_;
   std::vector<Source> sources_;
-  std::vector<Source> delivered_;  // The same, in the order of a scan.
+  std::vector<Placed> placed_;  // The same, in the order of a scan of words.
   std::array<int, 4> blockSources_{};
   std::array<int, 4> blockWords_{};
-  bool secondHalfDue_ = false;
+  std::optional<size_t> secondSendDue_;  // The place of a counter whose group comes again.
 };
 
 }  // namespace kx9::sim

@@ -99,6 +99,14 @@ uint32_t LargeCount(int counter, int64_t index) {
   return static_cast<uint32_t>(0x12345600 + 0x01000000 * counter + index);
 }
 
+// A Tervano whose extension counts in 24 bits, although its own counters count in 32.
+constexpr CardModel kTervanoWithNarrowExtension = [] {
+  CardModel model = kTervanoWithWideCounters;
+  model.label = "TervanoWithNarrowExtension";
+  model.digitalExtension = 0x0804;
+  return model;
+}();
+
 // Of a scan, the card sends converter A's first block with every counter and port in it, then A's
 // second block, then B's two, when the host asks for words; by DMA it sends one finished value
 // for each group, in the order in which the groups were added.
@@ -118,6 +126,14 @@ const TwoConverterScan kTwoConverterScans[] = {
     {"CounterAfterBothConverters", kTervano, {3, 17}, {{1, 0xFFFFFF}}},
     {"CounterAfterFourBlocks", kTervano, {3, 17, 33, 50}, {{1, 0xFFFFFF}}},
     {"WideCounterAfterBothConverters", kTervanoWithWideCounters, {3, 17}, {{1, 0xFFFFFFFF}}},
+    {"NarrowExtensionAfterBothConverters",
+     kTervanoWithNarrowExtension,
+     {3, 17},
+     {{1, 0xFFFFFFFF}, {6, 0xFFFFFF}}},
+    {"NarrowExtensionAfterFourBlocks",
+     kTervanoWithNarrowExtension,
+     {3, 17, 33, 50},
+     {{6, 0xFFFFFF}, {1, 0xFFFFFFFF}}},
 };
 
 class TwoConverters : public MeasurementTest,
