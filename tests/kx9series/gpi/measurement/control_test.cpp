@@ -107,6 +107,17 @@ TEST_F(Control, AnErrorLeftPendingArmsAndStartsOnlyTheFirstDeviceAndTheEndStopsB
     EXPECT_FALSE(card->acquisition.IsRunning());
     EXPECT_FALSE(card->HasFlag(HostFlag::kConfigured));
   }
+
+  // Command 0 clears the error, with no input set-up to clear it as well.
+  diadem.RemoveGroups();
+  diadem.AddOutputGroup(Mode::kSingleValues,
+                        {{"Digital_Out_Bit", 0, 1}, {"Digital_Out_Bit", 0, 2}});
+  for (Card* card : {&first, &second}) card->TakeLog();
+  diadem.Prepare();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  // Each line is switched to output as its channel is set up.
+  for (Card* card : {&first, &second}) EXPECT_THAT(card->Log({109}), Not(IsEmpty()));
+  diadem.Finish();
 }
 
 TEST_F(Control, SingleValuesNeedNoDownload) {

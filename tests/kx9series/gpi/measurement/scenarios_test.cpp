@@ -113,7 +113,7 @@ constexpr CardModel kTervanoWithNarrowExtension = [] {
 struct TwoConverterScan {
   struct Counted {
     int counter;
-    uint32_t width;  // The bits that the counter keeps.
+    uint32_t mask;  // The bits that the counter keeps.
   };
 
   const char* name;
@@ -145,7 +145,7 @@ TEST_P(TwoConverters, DeliverCountersAddedAfterConverterBInTheirOwnChannels) {
   Card& card = Install({scan.model});
   std::vector<HostChannel> channels;
   for (const int input : scan.inputs) channels.push_back({"Analog_In", input});
-  for (const auto [counter, width] : scan.counters) {
+  for (const auto [counter, mask] : scan.counters) {
     card.inputs.ConnectCounter(counter,
                                [=](Instant instant) { return LargeCount(counter, instant.index); });
     channels.push_back({"Counter_In", counter});
@@ -158,10 +158,10 @@ TEST_P(TwoConverters, DeliverCountersAddedAfterConverterBInTheirOwnChannels) {
     ExpectStaircase(group.Values(i), 1000, scan.inputs[i]);
   }
   for (size_t i = 0; i < scan.counters.size(); ++i) {
-    const auto [counter, width] = scan.counters[i];
+    const auto [counter, mask] = scan.counters[i];
     SCOPED_TRACE(counter);
     ExpectValues(group.Values(scan.inputs.size() + i), 1000,
-                 [&](int64_t j) { return LargeCount(counter, kFirstAcquired + j) & width; });
+                 [&](int64_t j) { return LargeCount(counter, kFirstAcquired + j) & mask; });
   }
   EXPECT_EQ(UsedDma(machine), dma);
 }
