@@ -111,7 +111,6 @@ std::optional<int32_t> DmaDataRead(int card, std::span<int32_t> values, int32_t 
   if (!IsCardOpen(card)) return std::nullopt;
   const int32_t wordsPerScan = Card(card).functions.groups.head.wordsPerScan;
   if (!HoldsRows(values, wordsPerScan, scans)) return std::nullopt;
-  // The card sends one finished value for each group, in the order in which they were added.
   const auto bytes = std::as_writable_bytes(values.first(wordsPerScan * scans));
   if (AdapterOf(card)->ReadData(bytes) != bytes.size()) return std::nullopt;
   return wordsPerScan;

@@ -32,7 +32,9 @@ MeasureStatusRecord AdStatusGet(int card);
 
 // Both fetch exactly `scans` scans and answer the number of values in each. They fail when `values`
 // has no room for them. `AdDataRead` also fails when the card's scans are of another length than
-// its groups make, and a failure leaves `values` as it was.
+// its groups make, and a failure leaves `values` as it was. `DmaDataRead` reads straight into
+// `values`, one finished value for each group in the order they were added, so a failed read may
+// have filled a part of them.
 std::optional<int32_t> AdDataRead(int card, std::span<int32_t> values, int32_t scans);
 std::optional<int32_t> DmaDataRead(int card, std::span<int32_t> values, int32_t scans);
 
